@@ -1,0 +1,7 @@
+// <windows.h> without the A/W macros that would rename slots of the host's interfaces.
+#pragma once
+
+#include <windows.h>
+
+#undef LoadBitmap
+#undef LoadString

@@ -1,0 +1,100 @@
+// The four functions that the module exports.
+
+#include "host/exports.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "base/exception_barrier.h"
+#include "host/watermark_block.h"
+#include "module/installation.h"
+
+namespace {
+
+// Written once, before the host can call anything else.
+HINSTANCE g_hModule = nullptr;
+
+struct ClassEntry {
+    const char* Name;
+    const char* OtherName;
+    void* (*Create)();
+};
+
+constexpr ClassEntry kClasses[] = {
+    {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return nullptr; }},
+};
+
+void ReportVersionMismatch(uint32_t hostVersion) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Driver Version:\t%.2f\nModule Version:\t%.2f",
+                  static_cast<double>(static_cast<float>(hostVersion) / 100), kInterfaceVersion / 100.0);
+    MessageBoxA(nullptr, text, "Driver version mismatch!", MB_ICONHAND);
+}
+
+void* CreateObject(const char* className) {
+    for (const ClassEntry& entry : kClasses) {
+        if (_stricmp(className, entry.Name) == 0 || _stricmp(className, entry.OtherName) == 0)
+            return entry.Create();
+    }
+    return nullptr;
+}
+
+template <class Command>
+uint32_t RunWithInstaller(CApiModuleInstaller* installer, Command command) {
+    if (installer == nullptr)
+        return kCommandBadArgument;
+    return CatchAll(kCommandBadArgument, [&] { return command(*installer); });
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* /*reserved*/) {
+    if (reason == DLL_PROCESS_ATTACH)
+        g_hModule = module;
+    return TRUE;
+}
+
+void* GetClass(const char* className, uint32_t interfaceVersion) {
+    try {
+        if (interfaceVersion != kInterfaceVersion) {
+            ReportVersionMismatch(interfaceVersion);
+            return nullptr;
+        }
+        return className != nullptr ? CreateObject(className) : nullptr;
+    } catch (...) {
+        OutputDebugStringA("VlWMark.dll Caught any exception!");
+        return nullptr;
+    }
+}
+
+uint32_t InstallModule(CApiModuleInstaller* installer, uint32_t /*argument*/) {
+    return RunWithInstaller(installer, [](CApiModuleInstaller& host) { return RegisterModule(host, g_hModule); });
+}
+
+uint32_t RunPZModuleCmd(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, ...) {
+    void* result = nullptr;
+    if (command == kCommandStatus || command == kCommandBlockSize) {
+        va_list rest;
+        va_start(rest, argument);
+        result = va_arg(rest, void*);
+        va_end(rest);
+    }
+
+    switch (command) {
+        case kCommandInstall:
+            return InstallModule(installer, argument);
+        case kCommandUninstall:
+            return RunWithInstaller(installer, UninstallModule);
+        case kCommandStatus:
+            return RunWithInstaller(installer, [result](CApiModuleInstaller& host) {
+                return QueryModuleStatus(host, g_hModule, static_cast<ModuleStatusInfo*>(result));
+            });
+        case kCommandBlockSize:
+            if (result != nullptr)
+                *static_cast<uint32_t*>(result) = sizeof(WatermarkPrivateData);
+            return kCommandDone;
+        default:
+            return kCommandUnknown;
+    }
+}

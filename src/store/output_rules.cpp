@@ -1,0 +1,42 @@
+#include "store/output_rules.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ReplacesColors(const HostInfoRecord* hostInfo, const DriverSettingsRecord* settings) {
+    return hostInfo != nullptr && hostInfo->HasNoColor() && (settings == nullptr || settings->ColorMode == 0);
+}
+
+}  // namespace
+
+const DeviceCapabilityRecord* GetDeviceCapabilities(CApiDriverHost& host) {
+    return static_cast<const DeviceCapabilityRecord*>(host.GetTableEntry(kDeviceTable, 0));
+}
+
+bool IsColorOutput(const DeviceCapabilityRecord* device, const HostInfoRecord* hostInfo,
+                   const DriverSettingsRecord* settings) {
+    if (device == nullptr || !device->IsColorDevice() || ReplacesColors(hostInfo, settings))
+        return false;
+    const bool restricted = HasAny(device->Features, DeviceCapabilityRecord::kColorRestrictable) &&
+                            hostInfo != nullptr && HasAny(hostInfo->Options, HostInfoRecord::kOptionRestrictsColor);
+    return !restricted && (settings == nullptr || !settings->IsSetToMonochrome());
+}
+
+bool IsColorOutput(CApiDriverHost& host, const DriverSettingsRecord* settings) {
+    const DeviceCapabilityRecord* device = GetDeviceCapabilities(host);
+    return IsColorOutput(device, host.GetHostInfo(), settings);
+}
+
+bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const DriverSettingsRecord* settings) {
+    const bool isGray = GetRValue(color) == GetGValue(color) && GetGValue(color) == GetBValue(color);
+    return !isGray && ReplacesColors(hostInfo, settings);
+}
+
+int32_t DeviceResolution(const DEVMODEW& devMode) {
+    return devMode.dmPrintQuality > 0 ? devMode.dmPrintQuality : std::max<int32_t>(devMode.dmYResolution, 0);
+}
+
+uint8_t IntensityToAlpha(uint32_t intensity) {
+    return static_cast<uint8_t>(static_cast<float>(std::min(intensity, 100U)) / 100.0F * 255.0F);
+}

@@ -1,0 +1,27 @@
+// What the printer can show. Print, preview and the settings page must agree on these rules. A null record counts as
+// one with no bit set.
+#pragma once
+
+#include "host/driver_host.h"
+
+// The first entry of the host's device table, or null.
+const DeviceCapabilityRecord* GetDeviceCapabilities(CApiDriverHost& host);
+
+// The colour-output test: the device has colour and no setting takes it away.
+bool IsColorOutput(const DeviceCapabilityRecord* device, const HostInfoRecord* hostInfo,
+                   const DriverSettingsRecord* settings);
+bool IsColorOutput(CApiDriverHost& host, const DriverSettingsRecord* settings);
+
+// Whether a text of this colour comes out in a fixed grey instead.
+bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const DriverSettingsRecord* settings);
+
+// Dots per inch for images and for the preview; 0 when the device mode names none. dmPrintQuality may hold a
+// negative DMRES_ code instead of a resolution.
+int32_t DeviceResolution(const DEVMODEW& devMode);
+
+inline bool IsPortrait(const DEVMODEW& devMode) {
+    return devMode.dmOrientation == DMORIENT_PORTRAIT;
+}
+
+// The alpha with which an image of this intensity, in percent, is blended over white.
+uint8_t IntensityToAlpha(uint32_t intensity);
