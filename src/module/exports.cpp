@@ -5,10 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "base/exception_barrier.h"
 #include "host/watermark_block.h"
 #include "module/installation.h"
+#include "output/watermark.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ struct ClassEntry {
 };
 
 constexpr ClassEntry kClasses[] = {
-    {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return nullptr; }},
+    {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return new (std::nothrow) CWatermark; }},
 };
 
 void ReportVersionMismatch(uint32_t hostVersion) {

@@ -1,0 +1,26 @@
+// The glyph outline that the host prepares, and its way into the host's path records.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/print_host.h"
+#include "output/chunk_list.h"
+#include "output/matrix3.h"
+
+class TextOutline {
+public:
+    // Empty when the point count is negative or does not fit the block.
+    static std::optional<TextOutline> Parse(std::span<const uint8_t> blob);
+
+    // The records for `CApiObjPath::SetPathData`. Points behind the last subpath's end are left out.
+    ChunkList ToSubpathRecords(const Matrix3& transform) const;
+
+private:
+    std::vector<POINT> m_Points;
+    std::vector<SubpathHeader> m_Subpaths;
+};
+
+// From the outline's units to a copy centred on `centre`.
+Matrix3 OutlineTransform(POINT centre, int32_t angle, int16_t points, int16_t resolution, float pageScale);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/feature_set.h"
+#include "host/lifetime.h"
+#include "host/watermark_block.h"
+#include "output/placement.h"
+#include "output/text_outline.h"
+
+// The print-time feature set. It only reads the host's records; the host calls it from one thread at a time.
+class CWatermark final : public CApiWatermark {
+public:
+    CWatermark();
+    CWatermark(const CWatermark&) = delete;
+    CWatermark& operator=(const CWatermark&) = delete;
+
+    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
+    void SetPrintHost(CApiPrintHost* printHost) override { m_pPrintHost = printHost; }
+    void Reserved2() override {}
+    void SetUserValue(uint32_t value) override { m_UserValue = value; }
+    uint32_t GetUserValue() override { return m_UserValue; }
+    void* Reserved5() override { return nullptr; }
+    uint32_t OutputPage(uint32_t outputType, CApiDrawObject* drawObject, CApiPrintHost* printHost, uint32_t phase,
+                        RECT printableArea, float scale, uint32_t pageNumber, const PrintPageInfo* info) override;
+
+    bool HasCodePage() const { return m_CodePage != 0; }
+    void CopyString(std::span<char> out, const wchar_t* text, uint8_t force) const;
+    static void WidenString(std::span<wchar_t> out, const char* text);
+    void CopyWideString(std::span<wchar_t> out, const wchar_t* text) const;
+
+private:
+    // watermark.cpp
+    bool FetchHostRecords(CApiPrintHost* printHost);
+    void DrawBetweenBeginAndEnd();
+    uint32_t DrawPage();
+    PageTurn FetchPageTurn() const;
+    const HostInfoRecord* FetchHostInfo() const;
+    UniqueApiObject<CApiObjClip> CreatePrintableClip() const;
+    bool IsPostScript(const HostInfoRecord& hostInfo) const;
+    void Submit(const HostInfoRecord& hostInfo, const PathDrawParams& params) const;
+    void Submit(const HostInfoRecord& hostInfo, const BitmapDrawParams& params) const;
+    template <class ToRenderer, class ToDrawObject>
+    void SubmitThrough(const HostInfoRecord& hostInfo, ToRenderer toRenderer, ToDrawObject toDrawObject) const;
+
+    // text_watermark.cpp
+    void DrawTextCopies();
+    bool FetchOutline();
+    uint32_t DrawTextOutline(int32_t x, int32_t y) const;
+    void SetUpBrush(const HostInfoRecord& hostInfo, PathDrawParams& params) const;
+
+    const DriverSettingsRecord* m_pDriverSettings = nullptr;
+    const WatermarkPrivateData* m_pPrivateData = nullptr;  // `m_BlockCopy`, or null without a block
+    CApiPrintHost* m_pPrintHost = nullptr;
+    CApiDrawObject* m_pDrawObject = nullptr;
+    uint32_t m_UserValue = 0;
+    const DEVMODEW* m_pDevMode = nullptr;
+    uint32_t m_OutputType = 0;
+    RECT m_PrintableArea{};
+    float m_Scale = 1;
+    CApiDriverHost* m_pDriverHost = nullptr;
+    SIZE m_PageSize{};
+    PrintPageInfo m_PageInfo{};  // carries over from the first phase of a page to the others
+    uint32_t m_CodePage;
+    int32_t m_OutlineSize = 0;
+    std::vector<uint8_t> m_pOutline;
+
+    WatermarkPrivateData m_BlockCopy{};
+    std::optional<TextOutline> m_ParsedOutline;
+    int32_t m_WorkingAngle = 0;
+};

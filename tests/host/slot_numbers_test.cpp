@@ -1,0 +1,120 @@
+// The numbers here are the host's. A slot added to or dropped from an interface moves the ones behind it.
+
+#include "host/feature_set.h"
+#include "host/installer.h"
+#include "tests/support/raw_slots.h"
+
+namespace {
+
+TEST(SlotNumbers, DriverHost) {
+    using Api = CApiDriverHost;
+    ExpectSlots({
+        {2, &Api::CanChangeSettings},    {3, &Api::GetHelpFileName},     {4, &Api::GetDriverDirectory},
+        {6, &Api::GetModelName},         {8, &Api::GetPrinterName},      {11, &Api::GetSaveMode},
+        {12, &Api::GetDevMode},          {14, &Api::GetDevModeSize},     {17, &Api::FindPrivateBlock},
+        {19, &Api::AddPrivateBlock},     {21, &Api::GetTableEntry},      {22, &Api::GetTableCount},
+        {23, &Api::RemovePrivateBlock},  {32, &Api::GetDefaultDevModeW}, {33, &Api::GetDefaultDevModeA},
+        {35, &Api::FindPrivateBlockIn},  {36, &Api::GetUserStoreValue},  {37, &Api::SetUserStoreValue},
+        {53, &Api::IsUserStoreReadOnly}, {62, &Api::CheckFilePath},      {68, &Api::GetHostInfo},
+        {71, &Api::GetDeviceExtent},     {72, &Api::GetPageSize},        {76, &Api::GetDriverSettings},
+        {77, &Api::GetDeviceRecord},     {79, &Api::GetPaperRecord},     {84, &Api::GetOptionRecord},
+        {93, &Api::GetUILanguage},       {94, &Api::LoadString},         {98, &Api::FindPrivateBlockInDevMode},
+        {116, &Api::SetSharedValue},     {117, &Api::GetSharedValue},    {122, &Api::GetUIModuleHandle},
+        {127, &Api::GetUserStoreKey},    {128, &Api::SetUserValueInKey}, {215, &Api::IsLargeUIFont},
+        {216, &Api::IsExtraLargeUIFont},
+    });
+}
+
+TEST(SlotNumbers, HostEnvironment) {
+    ExpectSlots({{17, &CApiHostEnvironment::GetUIMode}, {24, &CApiHostEnvironment::GetHostKind}});
+}
+
+TEST(SlotNumbers, Installer) {
+    using Api = CApiModuleInstaller;
+    ExpectSlots({
+        {5, &Api::GetFileVersion},
+        {6, &Api::IsAnsiHost},
+        {7, &Api::GetModuleRegistryEntry},
+        {8, &Api::SetModuleRegistryEntry},
+        {9, &Api::DeleteModuleRegistryEntry},
+        {14, &Api::CanInstall},
+        {18, &Api::AnsiToWide},
+        {21, &Api::ResolveModuleFileName},
+    });
+}
+
+TEST(SlotNumbers, PrintHost) {
+    using Api = CApiPrintHost;
+    ExpectSlots({
+        {1, &Api::WriteOutput},
+        {10, &Api::GetPageFlags},
+        {16, &Api::GetDeviceRenderer},
+        {17, &Api::GetDriverHost},
+        {23, &Api::GetBrushContext},
+        {29, &Api::CreateBitmap},
+        {30, &Api::CreateBrush},
+        {32, &Api::CreatePath},
+        {34, &Api::CreateClip},
+        {47, &Api::GetDataBlock},
+    });
+}
+
+TEST(SlotNumbers, DrawObject) {
+    using Api = CApiDrawObject;
+    ExpectSlots({
+        {10, &Api::DrawBitmap},
+        {15, &Api::DrawPath},
+        {29, &Api::BeginDraw},
+        {30, &Api::EndDraw},
+    });
+}
+
+TEST(SlotNumbers, DeviceRenderer) {
+    ExpectSlots({{7, &CApiDeviceRenderer::DrawBitmap}, {11, &CApiDeviceRenderer::DrawPath}});
+}
+
+TEST(SlotNumbers, Path) {
+    ExpectSlots({{0, &CApiObjPath::Destroy}, {9, &CApiObjPath::SetPathData}});
+}
+
+TEST(SlotNumbers, Clip) {
+    ExpectSlots({{0, &CApiObjClip::Destroy}, {15, &CApiObjClip::SetRect}});
+}
+
+TEST(SlotNumbers, Brush) {
+    using Api = CApiObjBrush;
+    ExpectSlots({
+        {0, &Api::Destroy},
+        {2, &Api::GetColor},
+        {14, &Api::SetContext},
+        {16, &Api::GetPatternColor},
+        {17, &Api::GetPatternBits},
+        {25, &Api::CreatePattern},
+        {29, &Api::Reset},
+    });
+}
+
+TEST(SlotNumbers, PrintedBitmap) {
+    using Api = CApiObjBitmap;
+    ExpectSlots({
+        {6, &Api::GetInfoHeader},
+        {7, &Api::GetColorTable},
+        {12, &Api::SetBits},
+    });
+}
+
+TEST(SlotNumbers, FeatureSet) {
+    using Api = CApiWatermark;
+    ExpectSlots({
+        {0, &Api::Destroy},
+        {1, &Api::SetPrintHost},
+        {2, &Api::Reserved2},
+        {3, &Api::SetUserValue},
+        {4, &Api::GetUserValue},
+        {5, &Api::Reserved5},
+        {6, &Api::NeedsPhase},
+        {7, &Api::OutputPage},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+# The shipped module, as the Windows loader sees it.
+source "$(dirname "$0")/script_frame.sh"
+
+"$OBJDUMP" -p "$DIST/VlWMark.dll" >headers
+
+exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\t\[.*\] //p' headers | xargs)
+expect "exports" "$exports" "DllMain GetClass InstallModule RunPZModuleCmd"
+
+grep -q 'DLL Name: KERNEL32' headers || fail "the import table was not understood"
+shipped='advapi32|comctl32|comdlg32|gdi32|kernel32|msimg32|msvcrt|shlwapi|user32|uxtheme'
+expect "imports that Windows does not ship" "$(grep 'DLL Name:' headers | grep -viE " ($shipped)\.dll$" || true)" ""
+
+for protection in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    grep -qw $protection headers || fail "$protection is off"
+done
+grep -q 'PE File Base Relocations' headers || fail "there are no relocations, so ASLR cannot move it"
