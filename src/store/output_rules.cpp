@@ -14,6 +14,11 @@ const DeviceCapabilityRecord* GetDeviceCapabilities(CApiDriverHost& host) {
     return static_cast<const DeviceCapabilityRecord*>(host.GetTableEntry(kDeviceTable, 0));
 }
 
+bool IsColorDevice(CApiDriverHost& host) {
+    const DeviceCapabilityRecord* device = GetDeviceCapabilities(host);
+    return device != nullptr && device->IsColorDevice();
+}
+
 bool IsColorOutput(const DeviceCapabilityRecord* device, const HostInfoRecord* hostInfo,
                    const DriverSettingsRecord* settings) {
     if (device == nullptr || !device->IsColorDevice() || ReplacesColors(hostInfo, settings))

@@ -7,6 +7,9 @@
 // The first entry of the host's device table, or null.
 const DeviceCapabilityRecord* GetDeviceCapabilities(CApiDriverHost& host);
 
+// Whether the printer has colour at all, whatever the settings say.
+bool IsColorDevice(CApiDriverHost& host);
+
 // The colour-output test: the device has colour and no setting takes it away.
 bool IsColorOutput(const DeviceCapabilityRecord* device, const HostInfoRecord* hostInfo,
                    const DriverSettingsRecord* settings);

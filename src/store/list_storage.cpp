@@ -1,0 +1,79 @@
+#include "store/list_storage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The size that the host reports; a null buffer asks for nothing else.
+std::optional<uint32_t> ReadValue(CApiDriverHost& host, ValueStoreKind store, const char* name, void* buffer,
+                                  uint32_t size) {
+    const bool read = store == ValueStoreKind::User ? host.GetUserStoreValue(name, buffer, &size)
+                                                    : host.GetSharedValue(name, buffer, &size);
+    return read ? std::optional{size} : std::nullopt;
+}
+
+std::optional<uint32_t> ReadCount(CApiDriverHost& host, ValueStoreKind store) {
+    uint32_t count = 0;
+    const std::optional<uint32_t> size = ReadValue(host, store, kWatermarkCountValue, &count, sizeof count);
+    if (!size)
+        return std::nullopt;
+    return *size != 0 ? count : 0;
+}
+
+// Other versions of the module wrote records of other lengths.
+std::vector<WMSettingsRecord> SplitRecords(std::span<const uint8_t> data, uint32_t count) {
+    const size_t length = data.size() / count;
+    std::vector<WMSettingsRecord> records(count);
+    for (size_t index = 0; index < count; ++index)
+        std::memcpy(&records[index], &data[index * length], std::min(length, sizeof(WMSettingsRecord)));
+    return records;
+}
+
+HANDLE WritableUserStoreKey(CApiDriverHost& host) {
+    return host.IsUserStoreReadOnly() ? nullptr : host.GetUserStoreKey();
+}
+
+}  // namespace
+
+StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
+    // The host answers alike for a missing value and for a failure, so each value is the witness of the other.
+    const std::optional<uint32_t> count = ReadCount(host, store);
+    const std::optional<uint32_t> size = ReadValue(host, store, kWatermarkDataValue, nullptr, 0);
+    if (count == 0U || size == 0U || (!count && !size))
+        return {StoredListState::Absent, {}};
+    if (!count || !size || *count > *size)
+        return {StoredListState::Unreadable, {}};
+
+    std::vector<uint8_t> data(*size);
+    if (ReadValue(host, store, kWatermarkDataValue, data.data(), *size) != size)
+        return {StoredListState::Unreadable, {}};
+    return {StoredListState::Read, SplitRecords(data, *count)};
+}
+
+bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {
+    const auto count = static_cast<uint32_t>(records.size());
+    const auto size = static_cast<uint32_t>(records.size_bytes());
+    if (store == ValueStoreKind::Shared) {
+        // The host is not known to take a null pointer, even for no bytes.
+        const void* data = records.empty() ? static_cast<const void*>("") : records.data();
+        host.SetSharedValue(kWatermarkCountValue, &count, REG_DWORD, sizeof count);
+        host.SetSharedValue(kWatermarkDataValue, data, REG_BINARY, size);
+        return true;
+    }
+
+    HANDLE key = WritableUserStoreKey(host);
+    if (key == nullptr)
+        return false;
+    host.SetUserValueInKey(kWatermarkCountValue, REG_DWORD, &count, sizeof count, key);
+    if (count != 0)
+        host.SetUserValueInKey(kWatermarkDataValue, REG_BINARY, records.data(), size, key);
+    return true;
+}
+
+void WritePredefinedOrderMark(CApiDriverHost& host) {
+    const uint32_t mark = 1;
+    if (HANDLE key = WritableUserStoreKey(host))
+        host.SetUserValueInKey(kPredefinedReverseValue, REG_DWORD, &mark, sizeof mark, key);
+}

@@ -1,0 +1,30 @@
+// The stored form of a watermark list in the host's two value stores.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/driver_host.h"
+#include "host/stored_values.h"
+
+enum class ValueStoreKind { User, Shared };
+
+enum class StoredListState {
+    Absent,  // or empty
+    Read,
+    Unreadable,  // there are signs of a list, but no records could be had
+};
+
+struct StoredList {
+    StoredListState State = StoredListState::Absent;
+    // As stored, but cut or zero-extended to today's length. Their texts may lack a terminator.
+    std::vector<WMSettingsRecord> Records;
+};
+
+StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
+
+// False when the store takes no writes. The host does not tell whether a write worked.
+bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);
+
+// Notes in the user store that its predefined watermarks are in today's order.
+void WritePredefinedOrderMark(CApiDriverHost& host);

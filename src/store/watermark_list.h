@@ -1,0 +1,111 @@
+// The watermarks that the settings page offers, tied to their copies in the user store and the shared store.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/watermark_block.h"
+#include "store/list_storage.h"
+#include "store/name_array.h"
+#include "store/wm_settings.h"
+
+// A node keeps its address until it is deleted, or the list is emptied or loaded again.
+struct WMListNode {
+    CWMSettings Settings;
+    WMListNode* Next = nullptr;
+    uint8_t FromSharedStore = 0;
+};
+
+// Names are compared without regard to case. Index 0 is the first watermark.
+class CWMarkLinkFromToReg {
+public:
+    CWMarkLinkFromToReg(const DriverSettingsRecord* settings, WatermarkPrivateData* block, CApiDriverHost* host)
+        : m_pHost{host}, m_pDriverSettings{settings}, m_pPrivateBlock{block} {}
+
+    // Replaces the list by the user's watermarks, or the predefined ones, followed by the shared ones, all fitted to
+    // the current paper, fonts and printer. After a failure the list holds those that came before it.
+    bool LoadFromRegistry();
+    // Writes each watermark to the store that its flag names. A stored list that the load could not read is left
+    // alone, unless the user has changed that part of the list since. False only when memory runs out.
+    bool SaveToRegistry();
+    // Whether a node was added, updated or deleted, and that is not stored yet.
+    bool HasUnsavedChanges() const { return m_UserPart.HasUnsavedChanges || m_SharedPart.HasUnsavedChanges; }
+
+    // While it is set, as it is at first, a load that falls back on the predefined watermarks does not store them.
+    void SetNoAutoSave(uint8_t on) { m_bNoAutoSave = on != 0; }
+    void SetDefaultsMode(uint8_t on) { m_bDefaultsMode = on != 0; }
+    // The record lies in the device mode, so it must be given anew when the host has moved that.
+    void SetDriverSettings(const DriverSettingsRecord* settings) { m_pDriverSettings = settings; }
+
+    WatermarkPrivateData* GetPrivateBlock() const { return m_pPrivateBlock; }
+    uint32_t GetCount() const { return static_cast<uint32_t>(m_Entries.size()); }
+    // Holds no listed watermark, and its settings are free for other use. Null until a load, and after `RemoveAll`.
+    WMListNode* GetHead() const { return m_pHead.get(); }
+
+    // Null when there is no head or no memory.
+    WMListNode* AddNode(const WMSettingsRecord* record, uint8_t shared);
+    WMListNode* UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared);
+    bool DeleteByName(const wchar_t* name);
+    bool DeleteByIndex(int32_t index);
+    // Forgets the list, head included. The stores keep theirs, also through a later save.
+    void RemoveAll();
+
+    WMListNode* GetNodeByIndex(int32_t index) const;
+    // An empty name finds nothing.
+    WMListNode* FindNodeByName(const wchar_t* name) const;
+    WMSettingsRecord* FindRecordByName(const wchar_t* name) const;
+    uint8_t GetFlagByName(const wchar_t* name) const;
+    // Appends the records in list order.
+    void FillArray(CNameArray* array) const;
+
+    // Fills `kPredefinedCount` records; with zeros when the paper is not known.
+    void BuildPredefined(WMSettingsRecord* out) const;
+    // Appends the predefined watermarks, and saves unless auto-save is off.
+    bool ResetToPredefined();
+    void NormalizeColors();
+    void ApplyDevicePalette();
+
+private:
+    struct Entry {
+        WMListNode Node;
+        // What the node would hold if nobody had edited it in place.
+        WMSettingsRecord Unedited;
+    };
+
+    // A stored record that the list does not show, and that a save writes back as it was.
+    struct UnlistedRecord {
+        size_t Position;
+        WMSettingsRecord Record;
+    };
+
+    // What the list knows of one store.
+    struct Part {
+        StoredListState State = StoredListState::Unreadable;
+        std::vector<UnlistedRecord> Unlisted;
+        bool HasUnsavedChanges = false;
+    };
+
+    Part& PartOf(bool shared) { return shared ? m_SharedPart : m_UserPart; }
+    int32_t IndexOf(const wchar_t* name) const;
+    WMListNode& Append(const WMSettingsRecord& record, bool shared);
+    std::vector<WMSettingsRecord*> RecordsToFit(size_t nodeCount) const;
+
+    bool Load();
+    bool ListUserRecords(std::span<const WMSettingsRecord> records);
+    void ListSharedRecords(std::span<const WMSettingsRecord> records, bool show);
+    void ReplaceMissingFaces(size_t nodeCount);
+
+    void SavePart(ValueStoreKind store);
+    bool HasUserChanged(bool shared);
+    std::vector<WMSettingsRecord> RecordsToStore(bool shared);
+
+    CApiDriverHost* m_pHost;
+    const DriverSettingsRecord* m_pDriverSettings;
+    WatermarkPrivateData* m_pPrivateBlock;
+    bool m_bDefaultsMode = false;
+    bool m_bNoAutoSave = true;
+    std::unique_ptr<WMListNode> m_pHead;
+    std::vector<std::unique_ptr<Entry>> m_Entries;
+    Part m_UserPart;
+    Part m_SharedPart;
+};

@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "base/bounded_string.h"
+#include "base/exception_barrier.h"
+#include "base/trace.h"
+#include "store/default_face.h"
+#include "store/default_watermarks.h"
+#include "store/installed_faces.h"
+#include "store/watermark_list.h"
+
+namespace {
+
+// False when the record needs the paper, and that is not known.
+bool FitToPaper(WMSettingsRecord& record, CApiDriverHost& host) {
+    if (record.AngleFromDiagonal == 1) {
+        const std::optional<int32_t> angle = PaperDiagonalAngle(host);
+        if (!angle)
+            return false;
+        record.Angle = *angle;
+        record.AngleFromDiagonal = 0;
+    }
+    record.Centered = 0;
+    return true;
+}
+
+void FallBackOnPredefined(StoredList& list, CApiDriverHost& host) {
+    const std::optional<PredefinedWatermarks> predefined = MakePredefinedWatermarks(host);
+    const PredefinedWatermarks records = predefined.value_or(PredefinedWatermarks{});
+    list.Records.assign(records.begin(), records.end());
+    // Once stored, blank records would take the place of the predefined ones for good.
+    if (!predefined)
+        list.State = StoredListState::Unreadable;
+}
+
+}  // namespace
+
+bool CWMarkLinkFromToReg::LoadFromRegistry() {
+    RemoveAll();
+    return m_pHost != nullptr && CatchAll(false, [this] { return Load(); });
+}
+
+bool CWMarkLinkFromToReg::Load() {
+    m_pHead = std::make_unique<WMListNode>();
+    StoredList user = ReadStoredList(*m_pHost, ValueStoreKind::User);
+    const StoredList shared = ReadStoredList(*m_pHost, ValueStoreKind::Shared);
+    if (user.State != StoredListState::Read)
+        FallBackOnPredefined(user, *m_pHost);
+
+    const bool complete = ListUserRecords(user.Records);
+    ListSharedRecords(shared.Records, complete);
+    // Until here both lists count as unreadable, so that a load that runs out of memory is not saved over them.
+    m_UserPart.State = user.State;
+    m_SharedPart.State = shared.State;
+    if (!complete)
+        return false;
+
+    if (user.State == StoredListState::Absent && !m_bNoAutoSave && SaveToRegistry())
+        WritePredefinedOrderMark(*m_pHost);
+    ReplaceMissingFaces(user.Records.size());
+    NormalizeColors();
+    ApplyDevicePalette();
+    return true;
+}
+
+// The list stops at a record that cannot be fitted to the paper. False then.
+bool CWMarkLinkFromToReg::ListUserRecords(std::span<const WMSettingsRecord> records) {
+    bool complete = true;
+    for (size_t position = 0; position < records.size(); ++position) {
+        WMSettingsRecord record = records[position];
+        complete = complete && FitToPaper(record, *m_pHost);
+        if (complete)
+            Append(record, false);
+        else
+            m_UserPart.Unlisted.push_back({position, records[position]});
+    }
+    return complete;
+}
+
+// A record is hidden by an earlier one of its name.
+void CWMarkLinkFromToReg::ListSharedRecords(std::span<const WMSettingsRecord> records, bool show) {
+    for (size_t position = 0; position < records.size(); ++position) {
+        WMSettingsRecord record = records[position];
+        TerminateTexts(record);
+        if (show && FindNodeByName(record.Name) == nullptr)
+            Append(record, true);
+        else
+            m_SharedPart.Unlisted.push_back({position, records[position]});
+    }
+}
+
+void CWMarkLinkFromToReg::ReplaceMissingFaces(size_t nodeCount) {
+    for (const auto& entry : std::span{m_Entries}.first(nodeCount))
+        DebugTrace("Fontname is [%s]\n", entry->Node.Settings.GetRecord()->FontFace);
+
+    // Every system has some font. A failure to list them must not cost each watermark its face.
+    const FaceNames installed = InstalledTrueTypeFaces();
+    if (installed.empty())
+        return;
+    const std::string fallback = DefaultFace(m_pHost);
+    for (WMSettingsRecord* record : RecordsToFit(nodeCount)) {
+        if (!installed.contains(FieldText(record->FontFace)))
+            CopyToField(record->FontFace, fallback);
+    }
+}

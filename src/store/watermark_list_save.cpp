@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+#include "base/bounded_string.h"
+#include "base/exception_barrier.h"
+#include "store/watermark_list.h"
+
+namespace {
+
+// The record less what the page and the preview rewrite merely to show it.
+WMSettingsRecord UserChoices(WMSettingsRecord record) {
+    std::ranges::fill(record.ColorName, L'\0');
+    record.RecalcSpacing = 0;
+    if (record.IsPredefined != 0) {
+        std::ranges::fill(record.Name, L'\0');
+        std::ranges::fill(record.Text, L'\0');
+    }
+    if (record.ImageFitToPage != 0)
+        record.ImageScale = 0;
+    return record;
+}
+
+bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) {
+    const WMSettingsRecord choices[] = {UserChoices(one), UserChoices(other)};
+    return std::memcmp(&choices[0], &choices[1], sizeof(WMSettingsRecord)) == 0;
+}
+
+// Puts a record back where it was, but never ahead of a listed namesake, which it would hide from the next load.
+void Reinsert(std::vector<WMSettingsRecord>& records, const WMSettingsRecord& record, size_t position) {
+    position = std::min(position, records.size());
+    for (size_t index = position; index < records.size(); ++index) {
+        if (_wcsnicmp(records[index].Name, record.Name, std::size(record.Name) - 1) == 0)
+            position = index + 1;
+    }
+    records.insert(records.begin() + static_cast<ptrdiff_t>(position), record);
+}
+
+}  // namespace
+
+bool CWMarkLinkFromToReg::SaveToRegistry() {
+    return m_pHost != nullptr && CatchAll(false, [this] {
+               SavePart(ValueStoreKind::Shared);
+               SavePart(ValueStoreKind::User);
+               return true;
+           });
+}
+
+void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
+    const bool shared = store == ValueStoreKind::Shared;
+    Part& part = PartOf(shared);
+    const std::vector<WMSettingsRecord> records = RecordsToStore(shared);
+
+    if (part.State != StoredListState::Read) {
+        if (records.empty()) {
+            part.HasUnsavedChanges = false;
+            return;
+        }
+        // A store that failed altogether during the load looked empty, hence the second look.
+        const bool mayReplace =
+            HasUserChanged(shared) ||
+            (part.State == StoredListState::Absent && ReadStoredList(*m_pHost, store).State == StoredListState::Absent);
+        if (!mayReplace)
+            return;
+    }
+    if (WriteStoredList(*m_pHost, store, records)) {
+        part.State = StoredListState::Read;
+        part.HasUnsavedChanges = false;
+    }
+}
+
+bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
+    return PartOf(shared).HasUnsavedChanges || std::ranges::any_of(m_Entries, [shared](const auto& entry) {
+               return (entry->Node.FromSharedStore != 0) == shared &&
+                      !HasSameChoices(*entry->Node.Settings.GetRecord(), entry->Unedited);
+           });
+}
+
+std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared) {
+    std::vector<WMSettingsRecord> records;
+    for (const auto& entry : m_Entries) {
+        if ((entry->Node.FromSharedStore != 0) == shared)
+            records.push_back(*entry->Node.Settings.GetRecord());
+    }
+    for (const UnlistedRecord& unlisted : PartOf(shared).Unlisted)
+        Reinsert(records, unlisted.Record, unlisted.Position);
+    return records;
+}

@@ -1,0 +1,83 @@
+// One watermark of the list.
+#pragma once
+
+#include <string_view>
+
+#include "host/driver_host.h"
+#include "host/stored_values.h"
+
+// The item numbers of a record's fields; 7 and 12 name none.
+enum WMItem : uint32_t {
+    kItemText = 0,
+    kItemName = 1,
+    kItemFontFace = 2,
+    kItemColor = 3,
+    kItemColorName = 4,
+    kItemSize = 5,
+    kItemStyle = 6,
+    kItemReserved296 = 8,  // read only
+    kItemCentered = 9,
+    kItemOffsetX = 10,
+    kItemOffsetY = 11,
+    kItemAngleFromDiagonal = 13,
+    kItemAngle = 14,
+    kItemAnchorAtCenter = 15,
+    kItemCopies = 16,
+    kItemSpacing = 17,
+    kItemDrawInFront = 18,
+    kItemReserved334 = 19,
+    kItemRecalcSpacing = 20,
+    kItemImagePath = 21,
+    kItemIsImage = 22,
+    kItemImageColor = 23,
+    kItemImageScale = 24,
+    kItemImageFitToPage = 25,
+    kItemImageIntensity = 26,
+};
+
+class CWMSettings {
+public:
+    CWMSettings() = default;
+    explicit CWMSettings(CApiDriverHost* host) : m_pHost{host} {}
+    explicit CWMSettings(const WMSettingsRecord* record) { SetRecord(record); }
+
+    WMSettingsRecord* GetRecord() { return &m_Record; }
+    const WMSettingsRecord* GetRecord() const { return &m_Record; }
+    void SetRecord(const WMSettingsRecord* record);
+
+    // The address of the item's field, or null.
+    void* GetItem(uint32_t item);
+    // A number is read at the width of its field; a text up to its terminator, and cut to the field. No range is
+    // checked.
+    void SetItem(uint32_t item, const void* value);
+
+    // The same without the casts. An item of another type reads as 0 or empty, and is not written.
+    int32_t GetNumber(WMItem item) const;
+    void SetNumber(WMItem item, int32_t value);
+    std::wstring_view GetText(WMItem item) const;
+    void SetText(WMItem item, std::wstring_view text);
+    std::string_view GetFontFace() const;
+    void SetFontFace(std::string_view face);
+
+    // Makes the record that of a new watermark.
+    void SetDefaults(CApiDriverHost* host, const DriverSettingsRecord* settings);
+
+    // Both buffers hold `kHostStringCapacity` characters. False only when one of them is null.
+    bool LoadString(uint32_t id, wchar_t* wide, char* narrow) const;
+    static char* CopyString(char* narrow, const wchar_t* wide);
+
+    // The size of the record's text in 1/960 inch. On a null argument or a failure, `cx` and `cy` stay as they were.
+    static void GetTextExtent(CApiDriverHost* host, const WMSettingsRecord* record, const DEVMODEW* devMode,
+                              const DriverSettingsRecord* settings, uint32_t* cx, uint32_t* cy);
+
+private:
+    WMSettingsRecord m_Record{};
+    CApiDriverHost* m_pHost = nullptr;
+};
+
+// Bold and italic count only in a style that has no other bit set.
+bool IsBoldStyle(uint32_t style);
+bool IsItalicStyle(uint32_t style);
+
+// Ends every text of a record from outside within its field.
+void TerminateTexts(WMSettingsRecord& record);
