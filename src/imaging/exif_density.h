@@ -1,0 +1,16 @@
+// The resolution in a JPEG file's Exif block, which is all that cameras and CMYK files give.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// In dots per inch; 0 for unknown.
+struct Density {
+    double X = 0;
+    double Y = 0;
+};
+
+inline constexpr double kCentimetersPerInch = 2.54;
+
+// `segment` is the content of an APP1 segment of any kind, or only its beginning.
+Density ReadExifDensity(std::span<const uint8_t> segment);

@@ -1,0 +1,115 @@
+#include <png.h>
+
+#include <vector>
+
+#include "imaging/decoders.h"
+#include "imaging/error_jump.h"
+
+namespace {
+
+struct PixelWithAlpha {
+    PixelColor Color;
+    uint8_t Alpha;
+};
+
+// The pixels that one pass over the file delivers.
+struct Pass {
+    int32_t Left, Top, StepX, StepY;
+};
+
+constexpr Pass kWholeImage[] = {{0, 0, 1, 1}};
+constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+
+class PngDecoder {
+public:
+    explicit PngDecoder(ByteStream& stream) : m_Stream{stream} {}
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+    ~PngDecoder() { png_destroy_read_struct(&m_pPng, &m_pInfo, nullptr); }
+
+    Raster Decode(int64_t maxPixels) {
+        if (!CatchJump(m_OnError, [this] { ReadHeader(); }))
+            return {};
+        const bool hasAlpha = (png_get_color_type(m_pPng, m_pInfo) & PNG_COLOR_MASK_ALPHA) != 0 ||
+                              png_get_valid(m_pPng, m_pInfo, PNG_INFO_tRNS) != 0;
+        Raster raster = AllocateRaster(png_get_image_width(m_pPng, m_pInfo), png_get_image_height(m_pPng, m_pInfo),
+                                       hasAlpha, maxPixels);
+        if (!raster.Color)
+            return {};
+        raster.XPixelsPerMeter = static_cast<int32_t>(png_get_x_pixels_per_meter(m_pPng, m_pInfo));
+        raster.YPixelsPerMeter = static_cast<int32_t>(png_get_y_pixels_per_meter(m_pPng, m_pInfo));
+
+        std::vector<PixelWithAlpha> line(raster.Color.Width());
+        return CatchJump(m_OnError, [&] { ReadPixels(raster, line); }) ? std::move(raster) : Raster{};
+    }
+
+private:
+    [[noreturn]] static void OnError(png_structp png, png_const_charp /*message*/) {
+        std::longjmp(static_cast<PngDecoder*>(png_get_error_ptr(png))->m_OnError, 1);
+    }
+
+    static void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    static void OnRead(png_structp png, png_bytep buffer, size_t size) {
+        if (!static_cast<ByteStream*>(png_get_io_ptr(png))->Read(buffer, size))
+            png_error(png, "truncated");
+    }
+
+    void ReadHeader() {
+        m_pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, OnWarning);
+        m_pInfo = png_create_info_struct(m_pPng);
+        if (m_pInfo == nullptr)
+            std::longjmp(m_OnError, 1);
+        png_set_error_fn(m_pPng, this, OnError, OnWarning);
+        png_set_read_fn(m_pPng, &m_Stream, OnRead);
+        // Texts and profiles are of no use here, and may unpack to any size.
+        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_AS_DEFAULT, reinterpret_cast<png_const_bytep>("pHYs"), 1);
+        png_read_info(m_pPng, m_pInfo);
+    }
+
+    // The passes are put together here, as libpng would need a second copy of the picture for it.
+    void ReadPixels(Raster& raster, std::span<PixelWithAlpha> line) {
+        png_set_expand(m_pPng);
+        png_set_scale_16(m_pPng);
+        png_set_gray_to_rgb(m_pPng);
+        png_set_bgr(m_pPng);
+        png_set_filler(m_pPng, kAlphaOpaque, PNG_FILLER_AFTER);
+        png_read_update_info(m_pPng, m_pInfo);
+        if (png_get_rowbytes(m_pPng, m_pInfo) != line.size_bytes())
+            png_error(m_pPng, "unexpected pixel format");
+
+        const bool interlaced = png_get_interlace_type(m_pPng, m_pInfo) != PNG_INTERLACE_NONE;
+        for (const Pass& pass : interlaced ? std::span<const Pass>{kAdam7} : kWholeImage) {
+            if (pass.Left >= raster.Color.Width())
+                continue;
+            for (int32_t y = pass.Top; y < raster.Color.Height(); y += pass.StepY) {
+                png_read_row(m_pPng, reinterpret_cast<png_bytep>(line.data()), nullptr);
+                Scatter(line, pass, raster.Color.Row(y), &PixelWithAlpha::Color);
+                if (raster.Alpha)
+                    Scatter(line, pass, raster.Alpha.Row(y), &PixelWithAlpha::Alpha);
+            }
+        }
+        png_read_end(m_pPng, nullptr);
+    }
+
+    template <class Sample>
+    static void Scatter(std::span<const PixelWithAlpha> line, const Pass& pass, std::span<Sample> row,
+                        Sample PixelWithAlpha::*sample) {
+        const size_t step = pass.StepX;
+        for (size_t x = pass.Left, i = 0; x < row.size(); x += step, ++i)
+            row[x] = line[i].*sample;
+    }
+
+    ByteStream& m_Stream;
+    png_structp m_pPng = nullptr;
+    png_infop m_pInfo = nullptr;
+    std::jmp_buf m_OnError{};
+};
+
+}  // namespace
+
+Raster DecodePng(ByteStream& stream, int64_t maxPixels) {
+    return PngDecoder{stream}.Decode(maxPixels);
+}

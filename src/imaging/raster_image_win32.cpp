@@ -1,0 +1,123 @@
+// The members of `CRasterImage` that deal with files, resources and GDI.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <memory>
+#include <type_traits>
+
+#include "imaging/blending.h"
+#include "imaging/byte_stream.h"
+#include "imaging/raster_image.h"
+
+namespace {
+
+template <class Handle, class Release>
+auto Own(Handle handle, Release release) {
+    return std::unique_ptr<std::remove_pointer_t<Handle>, Release>{handle, release};
+}
+
+// Reads rather than maps: a mapped file on a share that goes away would fault in the host's process.
+class FileStream final : public ByteStream {
+public:
+    explicit FileStream(const wchar_t* path)
+        : m_hFile{CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr)} {
+        // A pipe, a port or the console would keep us waiting.
+        if (m_hFile != INVALID_HANDLE_VALUE && GetFileType(m_hFile) == FILE_TYPE_DISK)
+            m_pBuffer.reset(new (std::nothrow) Buffer);
+    }
+    ~FileStream() override {
+        if (m_hFile != INVALID_HANDLE_VALUE)
+            CloseHandle(m_hFile);
+    }
+
+private:
+    using Buffer = std::array<uint8_t, size_t{256} * 1024>;
+
+    std::span<const uint8_t> NextPiece() override {
+        DWORD size = 0;
+        if (!m_pBuffer || !ReadFile(m_hFile, m_pBuffer->data(), sizeof(Buffer), &size, nullptr))
+            return {};
+        return {m_pBuffer->data(), size};
+    }
+
+    HANDLE m_hFile;
+    std::unique_ptr<Buffer> m_pBuffer;
+};
+
+// A DIB section of the image's size in which each pixel is `pixelAt(x, y)`, a PixelColor or an RGBQUAD.
+template <class PixelAt>
+HBITMAP CreateSection(HDC dc, const CRasterImage& image, const PixelAt& pixelAt) {
+    using Pixel = decltype(pixelAt(0, 0));
+    BITMAPINFO info{std::bit_cast<BITMAPINFOHEADER>(image.GetDIB()), {}};
+    info.bmiHeader.biBitCount = 8 * sizeof(Pixel);
+    info.bmiHeader.biSizeImage = 0;
+    void* bits = nullptr;
+    const HBITMAP section = image.IsValid() ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (section == nullptr)
+        return nullptr;
+
+    const size_t stride = (image.GetWidth() * sizeof(Pixel) + 3) / 4 * 4;
+    for (int32_t y = 0; y < image.GetHeight(); ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<uint8_t*>(bits) + stride * (image.GetHeight() - 1 - y));
+        for (int32_t x = 0; x < image.GetWidth(); ++x)
+            row[x] = pixelAt(x, y);
+    }
+    return section;
+}
+
+RGBQUAD Premultiplied(PixelColor color, uint8_t alpha) {
+    const auto scaled = [alpha](uint8_t sample) { return static_cast<BYTE>((sample * alpha + 127) / 255); };
+    return {scaled(color.Blue), scaled(color.Green), scaled(color.Red), alpha};
+}
+
+}  // namespace
+
+bool CRasterImage::LoadW(const wchar_t* path, ImageType type) {
+    FileStream stream{path != nullptr ? path : L""};
+    return DecodeStream(stream, type, kMaxPixels);
+}
+
+bool CRasterImage::LoadResource(HRSRC resource, ImageType type, HMODULE module) {
+    const HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
+    const auto* bytes = static_cast<const uint8_t*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+    return Decode({bytes, bytes != nullptr ? SizeofResource(module, resource) : 0}, type);
+}
+
+bool CRasterImage::LoadPngResource(HMODULE module, uint32_t id) {
+    const HRSRC resource = module != nullptr ? FindResourceA(module, MAKEINTRESOURCEA(id), "PNGS") : nullptr;
+    return LoadResource(resource, ImageType::Png, module);
+}
+
+bool CRasterImage::Draw(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const RECT* clip) const {
+    if (dc == nullptr || width <= 0 || height <= 0)
+        return false;
+    const auto pixelAt = [this](int32_t x, int32_t y) {
+        const PixelColor color = GetPixelColor(x, y);
+        return Premultiplied(color, m_bHasTransColor && color == m_TransColor ? kAlphaClear : GetPixelAlpha(x, y));
+    };
+    // The device context goes first, which frees the bitmap for deletion.
+    const auto bitmap = Own(CreateSection(nullptr, *this, pixelAt), DeleteObject);
+    const auto source = Own(CreateCompatibleDC(nullptr), DeleteDC);
+    if (!bitmap || !source || SelectObject(source.get(), bitmap.get()) == nullptr || SaveDC(dc) == 0)
+        return false;
+
+    if (clip != nullptr)
+        IntersectClipRect(dc, clip->left, clip->top, clip->right, clip->bottom);
+    const BOOL drawn = GdiAlphaBlend(dc, left, top, width, height, source.get(), 0, 0, GetWidth(), GetHeight(),
+                                     {AC_SRC_OVER, 0, kAlphaOpaque, AC_SRC_ALPHA});
+    RestoreDC(dc, -1);
+    return drawn != FALSE;
+}
+
+HBITMAP CRasterImage::MakeBitmap(HDC dc) const {
+    return CreateSection(dc, *this, [this](int32_t x, int32_t y) {
+        constexpr PixelColor kNearlyWhite = RgbColor(254, 254, 254);
+        const uint8_t alpha = GetPixelAlpha(x, y);
+        const PixelColor color = BlendPixel(GetPixelColor(x, y), alpha, kWhitePixel);
+        return HasAlpha() && alpha != kAlphaClear && color == kWhitePixel ? kNearlyWhite : color;
+    });
+}
