@@ -6,6 +6,26 @@
 #include "base/angles.h"
 #include "base/rounding.h"
 
+namespace {
+
+// Whether every point within `reach` of both axes lands well inside the range of a coordinate. NaN does not.
+bool StaysInRange(const Matrix3& transform, double reach) {
+    constexpr double kSafeLimit = 1e9;
+    return std::ranges::all_of(transform.Rows, [reach](const auto& row) {
+        return (std::abs(row[0]) + std::abs(row[1])) * reach + std::abs(row[2]) < kSafeLimit;
+    });
+}
+
+template <class ToCoordinate>
+void Place(std::span<POINT> points, const Matrix3& transform, ToCoordinate toCoordinate) {
+    for (POINT& point : points) {
+        const auto [x, y] = transform.Transform(point.x, point.y);
+        point = {toCoordinate(x), toCoordinate(y)};
+    }
+}
+
+}  // namespace
+
 std::optional<TextOutline> TextOutline::Parse(std::span<const uint8_t> blob) {
     TextOutlineBlob header;
     if (blob.size() < sizeof header)
@@ -19,6 +39,8 @@ std::optional<TextOutline> TextOutline::Parse(std::span<const uint8_t> blob) {
     TextOutline outline;
     outline.m_Points.resize(count);
     std::copy_n(blob.data(), count * sizeof(POINT), reinterpret_cast<uint8_t*>(outline.m_Points.data()));
+    for (const POINT point : outline.m_Points)
+        outline.m_Reach = std::max({outline.m_Reach, std::fabs(point.x), std::fabs(point.y)});
 
     const std::span<const uint8_t> flags = blob.subspan(count * sizeof(POINT), count);
     size_t start = 0;
@@ -33,11 +55,12 @@ std::optional<TextOutline> TextOutline::Parse(std::span<const uint8_t> blob) {
 }
 
 ChunkList TextOutline::ToSubpathRecords(const Matrix3& transform) const {
+    // One test of the outline's extent spares each coordinate its own.
     std::vector<POINT> placed = m_Points;
-    for (POINT& point : placed) {
-        const auto [x, y] = transform.Transform(point.x, point.y);
-        point = {TruncateToInt(x), TruncateToInt(y)};
-    }
+    if (StaysInRange(transform, m_Reach))
+        Place(placed, transform, [](double value) { return static_cast<int32_t>(value); });
+    else
+        Place(placed, transform, TruncateToInt);
 
     ChunkList records;
     records.Reserve(m_Subpaths.size() * sizeof(SubpathHeader) + placed.size() * sizeof(POINT));

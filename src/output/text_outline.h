@@ -20,6 +20,7 @@ public:
 private:
     std::vector<POINT> m_Points;
     std::vector<SubpathHeader> m_Subpaths;
+    double m_Reach = 0;  // the largest magnitude of a coordinate
 };
 
 // From the outline's units to a copy centred on `centre`.
