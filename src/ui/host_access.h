@@ -19,6 +19,11 @@ Result AskHost(CApiCtrlSetCollection* owner, Result (CApiDriverHost::*slot)()) {
     return host != nullptr ? (host->*slot)() : Result{};
 }
 
+// Whatever the info record's override says.
+inline UiLanguageCode HostLanguageOf(CApiCtrlSetCollection* owner) {
+    return LOWORD(AskHost(owner, &CApiDriverHost::GetUILanguage));
+}
+
 inline uint32_t HostKindOf(CApiCtrlSetCollection* owner) {
     CApiHostEnvironment* environment = EnvironmentOf(owner);
     return environment != nullptr ? environment->GetHostKind() : 0;

@@ -84,6 +84,11 @@ bool IsWesternLanguage(UiLanguageCode language) {
                               LANG_ITALIAN, LANG_DUTCH, LANG_NORWEGIAN, LANG_PORTUGUESE, LANG_SWEDISH});
 }
 
+bool AdmitsNoOverride(UiLanguageCode language) {
+    return IsOneOf(language, {LANG_JAPANESE, LANG_KOREAN, kLangSimplifiedChinese, kLangTraditionalChinese, LANG_THAI,
+                              LANG_VIETNAMESE, LANG_RUSSIAN, LANG_GREEK, LANG_ARABIC, LANG_HEBREW});
+}
+
 bool ReadsRightToLeft(UiLanguageCode language) {
     return IsOneOf(language, {LANG_ARABIC, LANG_HEBREW, LANG_FARSI});
 }

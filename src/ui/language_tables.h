@@ -11,6 +11,8 @@ inline constexpr uint32_t kWesternCodePage = 1252;
 // The system's ANSI code page for a language that has none of its own.
 uint32_t CodePageOf(UiLanguageCode language);
 
+// A host in one of these languages is always shown in it.
+bool AdmitsNoOverride(UiLanguageCode language);
 bool ReadsRightToLeft(UiLanguageCode language);
 bool PrefersSegoeUi(UiLanguageCode language);
 // The languages that the font of any template can show.
