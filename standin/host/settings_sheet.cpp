@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "base/exception_barrier.h"
 #include "host/resource_ids.h"
 #include "standin/resources/sheet_ids.h"
 
@@ -143,6 +142,8 @@ void SettingsSheet::PumpMessages() {
 void SettingsSheet::Run() {
     for (MSG message; m_bOpen && GetMessageW(&message, nullptr, 0, 0) > 0;)
         Dispatch(Window(), message);
+    if (m_Failure)
+        std::rethrow_exception(m_Failure);
 }
 
 void SettingsSheet::OnCommand(int id, HWND control) {
@@ -160,7 +161,12 @@ INT_PTR SettingsSheet::DialogProc(HWND window, UINT message, WPARAM wParam, LPAR
     auto* sheet = reinterpret_cast<SettingsSheet*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (sheet == nullptr || message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
         return FALSE;
-    CatchAll([&] { sheet->OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam)); });
+    try {
+        sheet->OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
+    } catch (...) {
+        sheet->m_Failure = std::current_exception();
+        sheet->Close();
+    }
     return TRUE;
 }
 

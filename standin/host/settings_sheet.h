@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "host/control_set.h"
@@ -33,7 +34,7 @@ public:
 
     // Handles the messages that are waiting.
     void PumpMessages();
-    // Handles messages until OK or Cancel closes the sheet.
+    // Handles messages until OK or Cancel closes the sheet. Throws what `onApplied` throws.
     void Run();
 
     // Called after each Apply or OK that the page accepted.
@@ -55,6 +56,7 @@ private:
     UniqueApiObject<CApiCtrlSetCollection> m_Collection;
     CApiControlSet* m_pPage = nullptr;
     bool m_bOpen = false;
+    std::exception_ptr m_Failure;  // on its way around the window procedure
 };
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 void RunInstall(CommandLine& options, const standin::Profile& profile);
 void RunStatus(CommandLine& options, const standin::Profile& profile);
 void RunUninstall(CommandLine& options, const standin::Profile& profile);
+void RunSettings(CommandLine& options, const standin::Profile& profile);
 void RunPrint(CommandLine& options, const standin::Profile& profile);
 
 // The options that describe the printer and its paper.

@@ -14,6 +14,7 @@ constexpr char kHelp[] = R"(usage: wmhost COMMAND [OPTIONS]
 
 Commands
   install | status | uninstall   the module's entry in the host's list
+  settings                       open the settings page; OK and Apply keep what was chosen
   print                          print sample pages through the module
 
 Every command
@@ -23,6 +24,10 @@ The printer
   --paper NAME       a4, letter, legal, a3 or a5
   --landscape, --portrait
   --mono             a printer without colour
+
+settings
+  --per-sheet N      pages on one sheet: 1, 2, 4, 6, 8, 9, 12, 16 or 25 (1)
+  --language CODE    a Windows language id in decimal, such as 1 (Arabic) or 17 (Japanese); the texts stay English
 
 print
   --out FILE         FILE.png gives FILE-1.png, FILE-2.png, ...; FILE.ps one PostScript file (page.png)
@@ -43,10 +48,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {L"install", RunInstall},
-    {L"status", RunStatus},
-    {L"uninstall", RunUninstall},
-    {L"print", RunPrint},
+    {L"install", RunInstall},   {L"status", RunStatus}, {L"uninstall", RunUninstall},
+    {L"settings", RunSettings}, {L"print", RunPrint},
 };
 
 void Run(const std::vector<std::wstring>& words) {
