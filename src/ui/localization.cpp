@@ -123,7 +123,7 @@ void Localization::EnsureSmallFont(HWND dialog, bool narrow, int narrowWeight) {
 }
 
 void Localization::TraceSmallFont(const char* prefix) const {
-    DebugTrace("%sm_hSmallFont = %d    Error = %d\n", prefix, HandleToLong(m_hSmallFont.get()),
+    DebugTrace("%sm_hSmallFont = %d    Error = %d\n", prefix, static_cast<int>(HandleToLong(m_hSmallFont.get())),
                static_cast<int>(GetLastError()));
 }
 
