@@ -9,6 +9,7 @@
 
 #include "base/exception_barrier.h"
 #include "host/watermark_block.h"
+#include "module/control_set_collection.h"
 #include "module/installation.h"
 #include "output/watermark.h"
 
@@ -24,6 +25,8 @@ struct ClassEntry {
 };
 
 constexpr ClassEntry kClasses[] = {
+    {kControlSetClass, "CApiCtrlSetCollection",
+     []() -> void* { return new (std::nothrow) CControlSetWatermark{g_hModule}; }},
     {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return new (std::nothrow) CWatermark; }},
 };
 

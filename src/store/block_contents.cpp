@@ -13,15 +13,14 @@ void SetCurrentHeader(WatermarkPrivateData& block) {
     block.Header.BlockSize = sizeof block;
 }
 
-void SelectDefaultWatermark(WatermarkPrivateData& block, CApiDriverHost* host) {
-    block.SelectedIndex = 0;
-    CopyToField(block.WatermarkName, LoadPredefinedTitle(host, block.SelectedIndex).Name);
+std::wstring DefaultBlockName(CApiDriverHost* host) {
+    return LoadPredefinedTitle(host, 0).Name;
 }
 
 WatermarkPrivateData MakeDefaultBlock(CApiDriverHost* host) {
     WatermarkPrivateData block{};
     SetCurrentHeader(block);
-    SelectDefaultWatermark(block, host);
+    CopyToField(block.WatermarkName, DefaultBlockName(host));
     return block;
 }
 

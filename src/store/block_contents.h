@@ -1,6 +1,8 @@
 // Filling a watermark block.
 #pragma once
 
+#include <string>
+
 #include "host/driver_host.h"
 #include "host/stored_values.h"
 #include "host/watermark_block.h"
@@ -8,8 +10,8 @@
 // Makes the header that of the current version. Its reserved bytes stay.
 void SetCurrentHeader(WatermarkPrivateData& block);
 
-// Selects the first predefined watermark, by name and by index.
-void SelectDefaultWatermark(WatermarkPrivateData& block, CApiDriverHost* host);
+// The name of the first predefined watermark, which goes with a `SelectedIndex` of 0.
+std::wstring DefaultBlockName(CApiDriverHost* host);
 
 // The block of a new device mode: the watermark is off.
 WatermarkPrivateData MakeDefaultBlock(CApiDriverHost* host);
