@@ -6,14 +6,6 @@
 
 namespace {
 
-// The size that the host reports; a null buffer asks for nothing else.
-std::optional<uint32_t> ReadValue(CApiDriverHost& host, ValueStoreKind store, const char* name, void* buffer,
-                                  uint32_t size) {
-    const bool read = store == ValueStoreKind::User ? host.GetUserStoreValue(name, buffer, &size)
-                                                    : host.GetSharedValue(name, buffer, &size);
-    return read ? std::optional{size} : std::nullopt;
-}
-
 std::optional<uint32_t> ReadCount(CApiDriverHost& host, ValueStoreKind store) {
     uint32_t count = 0;
     const std::optional<uint32_t> size = ReadValue(host, store, kWatermarkCountValue, &count, sizeof count);

@@ -6,8 +6,7 @@
 
 #include "host/driver_host.h"
 #include "host/stored_values.h"
-
-enum class ValueStoreKind { User, Shared };
+#include "store/value_stores.h"
 
 enum class StoredListState {
     Absent,  // or empty
