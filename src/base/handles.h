@@ -7,11 +7,13 @@
 #include <type_traits>
 
 // A function object, because the address of an imported function is not a constant.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names
 #define WM_DEFINE_OWNER(Owner, Handle, Release)                   \
     struct Owner##Release {                                       \
         void operator()(Handle handle) const { Release(handle); } \
     };                                                            \
     using Owner = std::unique_ptr<std::remove_pointer_t<Handle>, Owner##Release>
+// NOLINTEND(bugprone-macro-parentheses)
 
 WM_DEFINE_OWNER(UniqueBitmap, HBITMAP, DeleteObject);
 WM_DEFINE_OWNER(UniqueBrush, HBRUSH, DeleteObject);
