@@ -6,8 +6,8 @@
 #include <numeric>
 #include <utility>
 
-#include "cipher_settings.h"
 #include "host/win32.h"
+#include "store/cipher_settings.h"
 
 int32_t CPasswordCipher::Decipher(char* out, const uint8_t* in, int32_t size) {
     if (out == nullptr || in == nullptr || size <= 0)
