@@ -27,6 +27,8 @@ struct HostInfoRecord {
     static constexpr uint32_t kLockEngaged = Bit(1);
 
     // ModelClass
+    static constexpr uint8_t kModelBasicA = 1;
+    static constexpr uint8_t kModelBasicB = 2;
     static constexpr uint8_t kModelPostScript = 3;
     static constexpr uint8_t kModelWithoutWatermarks = 4;
     static constexpr uint8_t kModelPatternFill = 7;
@@ -57,6 +59,7 @@ struct HostInfoRecord {
     bool HasNoColor() const { return HasAny(State, kStateNoColor); }
     bool DeviceRendersItself() const { return HasAny(RenderFlags, kDeviceRenders); }
     bool IsMetric() const { return MetricUnits != 0; }
+    bool HasOnlyBasicFeatures() const { return ModelClass == kModelBasicA || ModelClass == kModelBasicB; }
     // These models print every image at full intensity.
     bool HasFixedIntensity() const { return ModelClass == kModelPostScript || ModelClass == kModelPatternFill; }
 };

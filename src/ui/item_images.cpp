@@ -56,7 +56,6 @@ POINT CenteredOffset(SIZE item, SIZE picture) {
 }
 
 HINSTANCE InstanceOf(HWND window) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
 }
 
