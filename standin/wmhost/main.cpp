@@ -28,6 +28,7 @@ The printer
 settings
   --per-sheet N      pages on one sheet: 1, 2, 4, 6, 8, 9, 12, 16 or 25 (1)
   --language CODE    a Windows language id in decimal, such as 1 (Arabic) or 17 (Japanese); the texts stay English
+  --locked           read a password from standard input and lock the page with it; the lock icon asks for it
 
 print
   --out FILE         FILE.png gives FILE-1.png, FILE-2.png, ...; FILE.ps one PostScript file (page.png)

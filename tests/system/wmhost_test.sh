@@ -27,6 +27,7 @@ while read -ra bad; do
 done <<'CASES'
 frobnicate
 uninstall
+settings --locked
 print --frobnicate
 print --text A --angle 361
 print --text A --copies two
