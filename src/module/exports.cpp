@@ -8,9 +8,11 @@
 #include <new>
 
 #include "base/exception_barrier.h"
+#include "host/resource_ids.h"
 #include "host/watermark_block.h"
 #include "module/control_set_collection.h"
 #include "module/installation.h"
+#include "module/plugin_module.h"
 #include "output/watermark.h"
 
 namespace {
@@ -24,9 +26,14 @@ struct ClassEntry {
     void* (*Create)();
 };
 
+void* CreatePlugInModule() {
+    return new (std::nothrow) CPlugInModuleV3{g_hModule, "Watermark", IDS_TITLE, IDS_DESCRIPTION, IDB_MODULE};
+}
+
 constexpr ClassEntry kClasses[] = {
     {kControlSetClass, "CApiCtrlSetCollection",
      []() -> void* { return new (std::nothrow) CControlSetWatermark{g_hModule}; }},
+    {kPlugInModuleClass, "CPlugInModuleV3(Watermark)", CreatePlugInModule},
     {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return new (std::nothrow) CWatermark; }},
 };
 

@@ -74,8 +74,9 @@ void CWatermark::DrawBetweenBeginAndEnd() {
 uint32_t CWatermark::DrawPage() {
     m_PageSize = {};
     m_pDriverHost->GetPageSize(&m_PageSize, 0);
-    if (m_pPrivateData->IsImage == 0)
-        DrawTextCopies();
+    if (m_pPrivateData->IsImage != 0)
+        return DrawApprovedImage();
+    DrawTextCopies();
     return 1;
 }
 

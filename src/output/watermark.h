@@ -7,6 +7,7 @@
 #include "host/feature_set.h"
 #include "host/lifetime.h"
 #include "host/watermark_block.h"
+#include "imaging/raster_image.h"
 #include "output/placement.h"
 #include "output/text_outline.h"
 
@@ -50,6 +51,11 @@ private:
     bool FetchOutline();
     uint32_t DrawTextOutline(int32_t x, int32_t y) const;
     void SetUpBrush(const HostInfoRecord& hostInfo, PathDrawParams& params) const;
+
+    // image_watermark.cpp
+    uint32_t DrawApprovedImage();
+    CRasterImage LoadFadedImage(ImageType type) const;
+    uint32_t DrawImage(ImageType type) const;
 
     const DriverSettingsRecord* m_pDriverSettings = nullptr;
     const WatermarkPrivateData* m_pPrivateData = nullptr;  // `m_BlockCopy`, or null without a block

@@ -83,7 +83,8 @@ public:
     bool SetBits(const void* source, uint32_t size, uint32_t) override {
         if (m_Host.Refuses(__func__))
             return false;
-        picture.bits.assign(static_cast<const uint8_t*>(source), static_cast<const uint8_t*>(source) + size);
+        if (m_Host.keepsPixels)
+            picture.bits.assign(static_cast<const uint8_t*>(source), static_cast<const uint8_t*>(source) + size);
         return true;
     }
 

@@ -38,6 +38,7 @@ public:
     uint32_t outputType = 0;
     float scale = 1;
     bool hasDrawObject = true;
+    bool keepsPixels = true;  // off, a benchmark sees only the module's own work
     // Where these are not set: the paper less a sixth of an inch, the page's own number, the watermark's text.
     std::optional<RECT> printableArea;
     std::optional<PrintPageInfo> pageInfo;

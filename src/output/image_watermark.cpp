@@ -1,0 +1,101 @@
+// The image watermark: one bitmap, faded and turned here and stretched by the host.
+
+#include <bit>
+#include <cwchar>
+#include <string>
+
+#include "base/bounded_string.h"
+#include "base/rounding.h"
+#include "imaging/raster_image.h"
+#include "output/watermark.h"
+#include "store/output_rules.h"
+
+namespace {
+
+constexpr uint32_t kFullIntensity = 100;
+
+// The host owns the bitmap; it frees it after the page.
+CApiObjBitmap* CreateHostBitmap(CApiPrintHost& printHost, const CRasterImage& image) {
+    CApiObjBitmap* bitmap = printHost.CreateBitmap(1);
+    BITMAPINFOHEADER* header = bitmap != nullptr ? bitmap->GetInfoHeader() : nullptr;
+    if (header == nullptr)
+        return nullptr;
+    *header = std::bit_cast<BITMAPINFOHEADER>(image.GetDIB());
+    return bitmap->SetBits(image.GetBits(0), image.GetBitsSize(), 0) ? bitmap : nullptr;
+}
+
+SIZE DrawnSize(const CRasterImage& image, const WatermarkPrivateData& block, int32_t deviceResolution, float pageScale,
+               const RECT& area) {
+    const auto trueLength = [=](int32_t pixels, int32_t resolution) {
+        const float dotsPerPixel = static_cast<float>(deviceResolution) / static_cast<float>(resolution) * pageScale;
+        return static_cast<float>(pixels) * dotsPerPixel;
+    };
+    const float width = trueLength(image.GetWidth(), image.GetResolution().X);
+    const float height = trueLength(image.GetHeight(), image.GetResolution().Y);
+
+    float factor = static_cast<float>(block.ImageScale) / 100;
+    if (block.ImageFitToPage != 0) {
+        // The image is already turned into the device's axes, as the area is.
+        const auto areaWidth = static_cast<float>(int64_t{area.right} - area.left);
+        const auto areaHeight = static_cast<float>(int64_t{area.bottom} - area.top);
+        factor = std::clamp(std::min(areaWidth / width, areaHeight / height), 0.01F, 10.0F);
+    }
+    return {TruncateToInt(width * factor), TruncateToInt(height * factor)};
+}
+
+POINT TopLeftOf(POINT centre, SIZE size) {
+    return {SaturateToInt(int64_t{centre.x} - size.cx / 2), SaturateToInt(int64_t{centre.y} - size.cy / 2)};
+}
+
+}  // namespace
+
+uint32_t CWatermark::DrawApprovedImage() {
+    std::wstring upperCasePath{FieldText(m_pPrivateData->ImagePath)};
+    _wcsupr(upperCasePath.data());
+    if (!m_pDriverHost->CheckFilePath(upperCasePath.c_str(), 0))
+        return 0;
+    DrawImage(DecoderTypeForPath(upperCasePath));
+    return 1;
+}
+
+CRasterImage CWatermark::LoadFadedImage(ImageType type) const {
+    const WatermarkPrivateData& block = *m_pPrivateData;
+    CRasterImage image;
+    image.LoadW(std::wstring{FieldText(block.ImagePath)}.c_str(), type);
+    if (block.ImageColor == 0)
+        image.GrayScale();
+    const bool fullIntensity = m_OutputType == kOutputPostScript || m_OutputType == kOutputPatternFill;
+    image.FadeToWhite(fullIntensity ? kFullIntensity : block.ImageIntensity);
+    return image;
+}
+
+uint32_t CWatermark::DrawImage(ImageType type) const {
+    const HostInfoRecord* hostInfo = FetchHostInfo();
+    if (hostInfo == nullptr)
+        return 0;
+    const WatermarkPrivateData& block = *m_pPrivateData;
+    CRasterImage image = LoadFadedImage(type);
+    const PageTurn turn = FetchPageTurn();
+    if (!image.Rotate2(-WorkingAngle(block.Angle, turn)))
+        return 0;
+
+    BitmapDrawParams params{};
+    params.SourceSize = {image.GetWidth(), image.GetHeight()};
+    params.Size = DrawnSize(image, block, DeviceResolution(*m_pDevMode), m_Scale, m_PrintableArea);
+    if (params.Size.cx <= 0 || params.Size.cy <= 0)
+        return 0;
+    params.Origin = TopLeftOf(WatermarkCentre(m_PrintableArea, turn, block.OffsetX, block.OffsetY), params.Size);
+    params.OriginAgain = params.Origin;
+    params.ForegroundOperation = BitmapDrawParams::kRasterAnd;
+    params.BackgroundOperation = BitmapDrawParams::kRasterWhiteness;
+
+    params.Bitmap = CreateHostBitmap(*m_pPrintHost, image);
+    if (params.Bitmap == nullptr)
+        return 0;
+    params.BrushContext = m_pPrintHost->GetBrushContext();
+    const UniqueApiObject<CApiObjClip> clip = CreatePrintableClip();
+    params.Clip = clip.get();
+    if (clip)
+        Submit(*hostInfo, params);
+    return 0;
+}

@@ -1,0 +1,33 @@
+// Image files such as a user might choose, made in memory for the tests and the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace standin {
+
+using FileBytes = std::vector<uint8_t>;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    // From the top left: a COLORREF, whose top byte may say how clear the pixel is. Only PNG keeps that.
+    std::function<uint32_t(int x, int y)> pixel;
+    int dotsPerInch = 0;  // 0 for none
+};
+
+inline constexpr uint32_t kClearPixel = 0xFF000000;
+
+FileBytes EncodeBmp(const Picture& picture);
+FileBytes EncodeJpeg(const Picture& picture);
+FileBytes EncodePng(const Picture& picture);
+
+// Twelve megapixels with gradients and grain, which cost a decoder what a photograph does.
+Picture Photograph();
+
+// The least that any reader of a sound JPEG file must do: libjpeg's plain decode into new memory, which is then freed.
+void BareJpegDecode(std::span<const uint8_t> file);
+
+}  // namespace standin
