@@ -80,7 +80,7 @@ private:
 
     // What the list knows of one store.
     struct Part {
-        StoredListState State = StoredListState::Unreadable;
+        StoredListState State = StoredListState::Unreadable;  // `Read` also once the list has been stored
         std::vector<UnlistedRecord> Unlisted;
         bool HasUnsavedChanges = false;
     };

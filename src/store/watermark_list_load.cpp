@@ -54,8 +54,11 @@ bool CWMarkLinkFromToReg::Load() {
     if (!complete)
         return false;
 
-    if (user.State == StoredListState::Absent && !m_bNoAutoSave && SaveToRegistry())
-        WritePredefinedOrderMark(*m_pHost);
+    if (user.State == StoredListState::Absent && !m_bNoAutoSave) {
+        SaveToRegistry();
+        if (m_UserPart.State == StoredListState::Read)
+            WritePredefinedOrderMark(*m_pHost);
+    }
     ReplaceMissingFaces(user.Records.size());
     NormalizeColors();
     ApplyDevicePalette();

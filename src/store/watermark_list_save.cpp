@@ -2,13 +2,13 @@
 #include <cstring>
 #include <cwchar>
 
-#include "base/bounded_string.h"
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
 
 namespace {
 
-// The record less what the page and the preview rewrite merely to show it.
+// The record less what the page and the preview rewrite merely to show it. The preview's other write-backs follow
+// an edit, or concern images, which no predefined watermark is.
 WMSettingsRecord UserChoices(WMSettingsRecord record) {
     std::ranges::fill(record.ColorName, L'\0');
     record.RecalcSpacing = 0;
@@ -16,8 +16,6 @@ WMSettingsRecord UserChoices(WMSettingsRecord record) {
         std::ranges::fill(record.Name, L'\0');
         std::ranges::fill(record.Text, L'\0');
     }
-    if (record.ImageFitToPage != 0)
-        record.ImageScale = 0;
     return record;
 }
 

@@ -1,5 +1,6 @@
 // The numbers here are the host's. A slot added to or dropped from an interface moves the ones behind it.
 
+#include "host/control_set.h"
 #include "host/feature_set.h"
 #include "host/installer.h"
 #include "tests/support/raw_slots.h"
@@ -100,6 +101,32 @@ TEST(SlotNumbers, PrintedBitmap) {
         {6, &Api::GetInfoHeader},
         {7, &Api::GetColorTable},
         {12, &Api::SetBits},
+    });
+}
+
+TEST(SlotNumbers, Collection) {
+    using Api = CApiCtrlSetCollection;
+    ExpectSlots({
+        {0, &Api::Destroy},
+        {1, &Api::SetUserValue},
+        {2, &Api::GetUserValue},
+        {3, &Api::GetControlSetCount},
+        {4, &Api::SetHostEnvironment},
+        {5, &Api::GetControlSet},
+        {6, &Api::GetHostEnvironment},
+        {7, &Api::SetHost},
+        {8, &Api::GetHost},
+        {9, &Api::InitPrivateData},
+        {10, &Api::Reserved10},
+        {11, &Api::Reserved11},
+        {12, &Api::AttachHost},
+        {13, &Api::Reserved13},
+        {14, &Api::RefreshPrivateData},
+        {15, &Api::Reserved15},
+        {16, &Api::Reserved16},
+        {17, &Api::ConvertPrivateData},
+        {18, &Api::Reserved18},
+        {19, &Api::Reserved19},
     });
 }
 
