@@ -27,8 +27,7 @@ int32_t CPasswordCipher::Encipher(uint8_t* out, const char* text, int32_t size) 
     const size_t length = std::strlen(text);
     if (std::cmp_greater(length, size))
         return -1;
-    std::memmove(out, text, length);
-    std::fill(out + length, out + size, 0);
+    std::fill(std::copy_n(text, length, out), out + size, 0);
     Transform(out, size);
     return size;
 }

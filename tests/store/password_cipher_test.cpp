@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "cipher_settings.h"
+#include "store/cipher_settings.h"
 
 namespace {
 
