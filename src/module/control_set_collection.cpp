@@ -9,6 +9,7 @@
 #include "store/block_access.h"
 #include "store/block_contents.h"
 #include "store/block_conversion.h"
+#include "ui/settings_page.h"
 
 namespace {
 
@@ -28,7 +29,15 @@ std::vector<uint8_t> CopyDevMode(const DEVMODEW& devMode, size_t reportedSize) {
 
 }  // namespace
 
-CControlSetWatermark::CControlSetWatermark(HINSTANCE /*module*/) {}
+CControlSetWatermark::CControlSetWatermark(HINSTANCE module) {
+    // Without a page the collection can still look after the block.
+    CatchAll([&] {
+        auto page = std::make_unique<ApiControlSetWatermark>();
+        page->SetResourceModule(module);
+        page->SetOwner(this);
+        m_pPage.reset(page.release());
+    });
+}
 
 int32_t CControlSetWatermark::GetControlSetCount(uint8_t kindMask) {
     if (!HasAny(kindMask, kEveryKind))

@@ -21,13 +21,20 @@ WMListNode* CWMarkLinkFromToReg::AddNode(const WMSettingsRecord* record, uint8_t
 }
 
 WMListNode* CWMarkLinkFromToReg::UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared) {
-    WMListNode* node = FindNodeByName(name);
+    WMListNode* node = FindNodeByName(name) != nullptr ? UpdateByIndex(IndexOf(name), record) : nullptr;
+    if (node != nullptr) {
+        PartOf(shared != 0).HasUnsavedChanges = true;
+        node->FromSharedStore = shared != 0 ? 1 : 0;
+    }
+    return node;
+}
+
+WMListNode* CWMarkLinkFromToReg::UpdateByIndex(int32_t index, const WMSettingsRecord* record) {
+    WMListNode* node = GetNodeByIndex(index);
     if (node == nullptr || record == nullptr)
         return nullptr;
     PartOf(node->FromSharedStore != 0).HasUnsavedChanges = true;
-    PartOf(shared != 0).HasUnsavedChanges = true;
     node->Settings.SetRecord(record);
-    node->FromSharedStore = shared != 0 ? 1 : 0;
     return node;
 }
 

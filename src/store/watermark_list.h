@@ -34,6 +34,7 @@ public:
     // While it is set, as it is at first, a load that falls back on the predefined watermarks does not store them.
     void SetNoAutoSave(uint8_t on) { m_bNoAutoSave = on != 0; }
     void SetDefaultsMode(uint8_t on) { m_bDefaultsMode = on != 0; }
+    void SetHost(CApiDriverHost* host) { m_pHost = host; }
     // The record lies in the device mode, so it must be given anew when the host has moved that.
     void SetDriverSettings(const DriverSettingsRecord* settings) { m_pDriverSettings = settings; }
 
@@ -45,6 +46,8 @@ public:
     // Null when there is no head or no memory.
     WMListNode* AddNode(const WMSettingsRecord* record, uint8_t shared);
     WMListNode* UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared);
+    // The node stays in its store.
+    WMListNode* UpdateByIndex(int32_t index, const WMSettingsRecord* record);
     bool DeleteByName(const wchar_t* name);
     bool DeleteByIndex(int32_t index);
     // Forgets the list, head included. The stores keep theirs, also through a later save.

@@ -1,0 +1,106 @@
+// Choosing and checking the file of an image watermark.
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include "base/bounded_string.h"
+#include "host/resource_ids.h"
+#include "imaging/image_type.h"
+#include "ui/dialog_items.h"
+#include "ui/scoped_flag.h"
+#include "ui/settings_page.h"
+
+namespace {
+
+constexpr uint32_t kFirstImageIntensity = 25;
+
+constexpr wchar_t kImageFilters[] =
+    L"All supported images (*.bmp, *.dib, *.jpg, *.jpeg, *.jpe, *.jfif, *.gif, *.png)\0"
+    L"*.BMP;*.DIB;*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG\0"
+    L"Bitmap files (*.bmp, *.dib)\0*.BMP;*.DIB\0"
+    L"JPEG (*.jpg, *.jpeg, *.jpe, *.jfif)\0*.JPG;*.JPEG;*.JPE;*.JFIF\0"
+    L"GIF (*.gif)\0*.GIF\0"
+    L"PNG (*.png)\0*.PNG\0";
+
+std::optional<std::wstring> AskForImageFile(HWND owner) {
+    wchar_t path[kTextCapacity] = {};
+    wchar_t title[kTextCapacity] = {};
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpstrFilter = kImageFilters;
+    request.nFilterIndex = 1;
+    request.lpstrFile = path;
+    request.nMaxFile = kTextCapacity;
+    request.lpstrFileTitle = title;
+    request.nMaxFileTitle = kTextCapacity;
+    request.lpstrDefExt = L"bmp";
+    request.Flags = OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    return GetOpenFileNameW(&request) ? std::optional<std::wstring>{path} : std::nullopt;
+}
+
+}  // namespace
+
+// True for an empty path, and for one that the current watermark has now taken as its image.
+bool ApiControlSetWatermark::CheckImageFile() {
+    if (m_pCurrentWM == nullptr)
+        return false;
+    const std::wstring path = TrimmedItemText(IDC_IMAGE_PATH, kTextCapacity);
+    if (path.empty())
+        return true;
+
+    const bool supported = ImageTypeFromPath(path) != ImageType::None;
+    if (supported && CanReadFile(path.c_str())) {
+        AdoptImageFile(path);
+        return true;
+    }
+    // This box is wide on every host.
+    const std::wstring text = HostString(supported ? IDS_IMAGE_UNREADABLE : IDS_IMAGE_TYPE_UNSUPPORTED);
+    MessageBoxW(m_hDlg, text.c_str(), HostString(IDS_TITLE).c_str(),
+                MB_ICONEXCLAMATION | (IsRtlLanguage() ? MB_RTLREADING | MB_RIGHT : 0));
+    SelectAllAndFocus(IDC_IMAGE_PATH);
+    return false;
+}
+
+void ApiControlSetWatermark::AdoptImageFile(const std::wstring& path) {
+    WMSettingsRecord& record = *CurrentRecord();
+    if (record.IsImage != 0 && path == FieldText(record.ImagePath))
+        return;
+    if (record.IsImage == 0) {
+        record.IsImage = 1;
+        record.Angle = record.OffsetX = record.OffsetY = 0;
+        record.AnchorAtCenter = 0;
+        record.ImageFitToPage = 1;
+        record.ImageIntensity = kFirstImageIntensity;
+        record.ImageColor = m_bColorOutput ? 1 : 0;
+    }
+    CopyToField(record.Text, L"");
+    CopyToField(record.ImagePath, path);
+
+    // The operation that asked for the check may yet be refused or cancelled, and the controls must not lag behind.
+    const ScopedFlag untracked{m_bTrackEdits, false};
+    const std::wstring typed = ItemText(m_hDlg, IDC_IMAGE_PATH, kTextCapacity);
+    ShowChangedContent();
+    SetItemText(m_hDlg, IDC_IMAGE_PATH, typed.c_str());
+}
+
+void ApiControlSetWatermark::BrowseImageFile() {
+    const uint32_t selection = m_SelectionSerial;
+    const std::optional<std::wstring> path = m_pCurrentWM != nullptr ? AskForImageFile(m_hDlg) : std::nullopt;
+    if (!path || selection != m_SelectionSerial)
+        return;
+    SetItemText(m_hDlg, IDC_IMAGE_PATH, path->c_str());
+    // Also for the same path: its file may have been missing until now.
+    if (CheckImageFile())
+        ShowChangedContent();
+}
+
+bool ApiControlSetWatermark::CanReadFile(const wchar_t* path) {
+    return OwnFile(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr)) != nullptr;
+}
+
+uint32_t ApiControlSetWatermark::GetImageTypeFromPath(std::wstring_view path) {
+    return static_cast<uint32_t>(ImageTypeFromPath(path));
+}
