@@ -5,14 +5,7 @@
 #include "output/watermark.h"
 #include "standin/host/glyph_outline.h"
 #include "standin/host/print_host.h"
-
-inline bool operator==(const POINT& left, const POINT& right) {
-    return left.x == right.x && left.y == right.y;
-}
-
-inline void PrintTo(const POINT& point, std::ostream* out) {
-    *out << '(' << point.x << ", " << point.y << ')';
-}
+#include "tests/support/win32_values.h"
 
 // One copy of a triangle on an area of 2000 x 3000 pixels, where a unit of the outline is one pixel.
 class PrintFixture : public testing::Test {

@@ -1,0 +1,76 @@
+#include "preview/paper_sizes.h"
+
+#include <gmock/gmock.h>
+
+#include "host/stored_values.h"
+#include "standin/host/driver_host.h"
+#include "tests/support/win32_values.h"
+
+namespace {
+
+using testing::FieldsAre;
+
+constexpr uint16_t kFirstCustom = std::size(standin::kStandardPapers);
+constexpr SIZE kA4{2100, 2970};
+constexpr SIZE kMissing{};
+
+class PaperSizes : public testing::Test {
+protected:
+    // Two papers: 1000 x 1500 tenths of a millimetre, and 8.5 x 2 inches.
+    template <class Record = CustomPaperSizeRecord>
+    static void StoreCustomPapers(standin::ValueStore& store, uint32_t count = 2) {
+        const Record records[] = {{{}, 1000, 1500, 1, {}}, {{}, 8500, 2000, 0, {}}};
+        store.SetNumber(kCustomPaperCountValue, count);
+        store.Set(kCustomPaperDataValue, REG_BINARY, records, sizeof records);
+    }
+
+    std::pair<SIZE, SIZE> Read(uint16_t document, uint16_t output) {
+        driver.Settings().DocumentPaperIndex = document;
+        driver.Settings().OutputPaperIndex = output;
+        const PaperPair papers = ReadPapers(driver, driver.Settings());
+        return {{papers.document.Width, papers.document.Height}, {papers.output.Width, papers.output.Height}};
+    }
+
+    standin::DriverHost driver;
+};
+
+TEST_F(PaperSizes, CustomPapersFollowTheTable) {
+    EXPECT_THAT(Read(0, 3), FieldsAre(kA4, SIZE{2970, 4200}));
+    EXPECT_THAT(Read(0, kFirstCustom), FieldsAre(kA4, kMissing));
+
+    StoreCustomPapers(driver.userStore);
+    EXPECT_THAT(Read(kFirstCustom, kFirstCustom + 1), FieldsAre(SIZE{1000, 1500}, SIZE{2159, 508}));
+
+    driver.language = LANG_VIETNAMESE;
+    StoreCustomPapers<LongCustomPaperSizeRecord>(driver.userStore);
+    EXPECT_THAT(Read(0, kFirstCustom + 1), FieldsAre(kA4, SIZE{2159, 508}));
+}
+
+TEST_F(PaperSizes, RecordsBeyondTheCountOrTheBytesAreMissing) {
+    StoreCustomPapers(driver.userStore, 1);
+    EXPECT_THAT(Read(kFirstCustom + 1, kFirstCustom), FieldsAre(kMissing, SIZE{1000, 1500}));
+    StoreCustomPapers(driver.userStore, 0xFFFFFFFF);
+    EXPECT_THAT(Read(kFirstCustom + 2, kFirstCustom), FieldsAre(kMissing, SIZE{1000, 1500}));
+}
+
+TEST_F(PaperSizes, TheSharedStoreNeedsBothSwitches) {
+    StoreCustomPapers(driver.sharedStore);
+    for (const bool readOnly : {false, true}) {
+        for (const bool asked : {false, true}) {
+            driver.userStoreReadOnly = readOnly;
+            driver.Settings().SharedCustomPapers = asked;
+            EXPECT_EQ(Read(0, kFirstCustom).second.cx, readOnly && asked ? 1000 : 0);
+        }
+    }
+}
+
+TEST(PaperExtent, OfACustomPaperIsItsSize) {
+    PaperSizeRecord paper{};
+    paper.Width = 254;
+    paper.Height = 25400;
+    EXPECT_THAT(ExtentInInches(paper, false, 1200), FieldsAre(100, 1));
+    paper.LandscapeExtent = {6000, 600};
+    EXPECT_THAT(ExtentInInches(paper, false, 1200), FieldsAre(5, 0.5));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The preview must show the watermark where, and as, the printed page has it.
+#include <cmath>
+#include <complex>
+
+#include "base/angles.h"
+#include "base/bounded_string.h"
+#include "output/watermark.h"
+#include "standin/host/print_host.h"
+#include "store/block_contents.h"
+#include "tests/preview/preview_fixture.h"
+
+namespace {
+
+using Point = std::complex<double>;
+
+struct Ink {
+    Point center;     // as fractions of the page
+    Point direction;  // a unit vector along the ink, toward its thin end
+};
+
+std::vector<Point> RedPixels(const standin::Raster& raster) {
+    std::vector<Point> points;
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            if (GetRValue(raster.At(x, y)) - GetGValue(raster.At(x, y)) > 128)
+                points.emplace_back(x + 0.5, y + 0.5);
+        }
+    }
+    return points;
+}
+
+Ink MeasureInk(const standin::Raster& raster, const RECT& page) {
+    const std::vector<Point> points = RedPixels(raster);
+    EXPECT_GT(points.size(), 100U);
+    const auto mean = [&points](auto term) {
+        Point sum;
+        for (const Point point : points)
+            sum += term(point);
+        return sum / static_cast<double>(points.size());
+    };
+    const Point center = mean([](Point point) { return point; });
+    // Squaring doubles an angle, so the two ends of the long axis add up; the skew then tells them apart.
+    const Point axis = std::polar(1.0, std::arg(mean([&](Point point) { return std::pow(point - center, 2); })) / 2);
+    const double skew = mean([&](Point point) { return std::pow(((point - center) / axis).real(), 3); }).real();
+    return {{(center.real() - page.left) / Width(page), (center.imag() - page.top) / Height(page)},
+            skew > 0 ? axis : -axis};
+}
+
+class PrintAgreement : public PreviewFixture {
+protected:
+    PrintAgreement() {
+        control = {304, 470};
+        driver.SetResolution(100);
+    }
+
+    Ink PrintedInk() {
+        WatermarkPrivateData& block = driver.ResetWatermark();
+        block.WatermarkOn = 1;
+        CopyRecordToBlock(mark, block);
+        CWatermark printPath;
+        const standin::Raster page = RenderPage(standin::PrintHost{driver}.PrintPage(printPath));
+        return MeasureInk(page, {0, 0, page.width, page.height});
+    }
+
+    void ExpectAgreement() {
+        const std::pair<int, POINT> poses[] = {
+            {0, {0, 0}}, {55, {15, -20}}, {90, {-25, 10}}, {200, {10, 25}}, {315, {-15, -15}}};
+        for (const bool landscape : {false, true}) {
+            driver.SetLandscape(landscape);
+            for (const auto& [angle, offset] : poses) {
+                SCOPED_TRACE(testing::Message() << "landscape " << landscape << ", angle " << angle);
+                mark.Angle = angle;
+                mark.OffsetX = offset.x;
+                mark.OffsetY = offset.y;
+                const Rendering preview = Render();
+                const Ink shown = MeasureInk(preview, preview.BoundsOf(kWhite));
+                const Ink printed = PrintedInk();
+                printf("DBG %d %d %.4f %.4f %.2f\n", landscape, angle, shown.center.real() - printed.center.real(),
+                       shown.center.imag() - printed.center.imag(),
+                       ToDegrees(std::arg(shown.direction / printed.direction)));
+                EXPECT_NEAR(shown.center.real(), printed.center.real(), 0.03);
+                EXPECT_NEAR(shown.center.imag(), printed.center.imag(), 0.03);
+                EXPECT_NEAR(ToDegrees(std::arg(shown.direction / printed.direction)), 0, 3);
+            }
+        }
+    }
+};
+
+TEST_F(PrintAgreement, OfAText) {
+    CopyToField(mark.Text, L"MM- - -");
+    mark.Size = 80;
+    mark.DrawInFront = 1;
+    ExpectAgreement();
+}
+
+TEST_F(PrintAgreement, OfAnImage) {
+    // A wedge along the top edge, which neither a turn nor a mirror maps onto itself.
+    UseImage({300, 150}, [](int x, int y) { return x + 2 * y < 300 ? kRed : kWhite; });
+    ExpectAgreement();
+}
+
+}  // namespace
