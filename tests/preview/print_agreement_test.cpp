@@ -75,9 +75,6 @@ protected:
                 const Rendering preview = Render();
                 const Ink shown = MeasureInk(preview, preview.BoundsOf(kWhite));
                 const Ink printed = PrintedInk();
-                printf("DBG %d %d %.4f %.4f %.2f\n", landscape, angle, shown.center.real() - printed.center.real(),
-                       shown.center.imag() - printed.center.imag(),
-                       ToDegrees(std::arg(shown.direction / printed.direction)));
                 EXPECT_NEAR(shown.center.real(), printed.center.real(), 0.03);
                 EXPECT_NEAR(shown.center.imag(), printed.center.imag(), 0.03);
                 EXPECT_NEAR(ToDegrees(std::arg(shown.direction / printed.direction)), 0, 3);
