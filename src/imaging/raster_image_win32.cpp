@@ -48,11 +48,13 @@ private:
     std::unique_ptr<Buffer> m_pBuffer;
 };
 
-// A DIB section of the image's size in which each pixel is `pixelAt(x, y)`, a PixelColor or an RGBQUAD.
+// A DIB section in which each pixel is `pixelAt(x, y)`, a PixelColor or an RGBQUAD.
 template <class PixelAt>
-HBITMAP CreateSection(HDC dc, const CRasterImage& image, const PixelAt& pixelAt) {
+HBITMAP CreateSection(HDC dc, const CRasterImage& image, SIZE size, const PixelAt& pixelAt) {
     using Pixel = decltype(pixelAt(0, 0));
     BITMAPINFO info{std::bit_cast<BITMAPINFOHEADER>(image.GetDIB()), {}};
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = size.cy;
     info.bmiHeader.biBitCount = 8 * sizeof(Pixel);
     info.bmiHeader.biSizeImage = 0;
     void* bits = nullptr;
@@ -60,13 +62,18 @@ HBITMAP CreateSection(HDC dc, const CRasterImage& image, const PixelAt& pixelAt)
     if (section == nullptr)
         return nullptr;
 
-    const size_t stride = (image.GetWidth() * sizeof(Pixel) + 3) / 4 * 4;
-    for (int32_t y = 0; y < image.GetHeight(); ++y) {
-        auto* row = reinterpret_cast<Pixel*>(static_cast<uint8_t*>(bits) + stride * (image.GetHeight() - 1 - y));
-        for (int32_t x = 0; x < image.GetWidth(); ++x)
+    const size_t stride = (size.cx * sizeof(Pixel) + 3) / 4 * 4;
+    for (int32_t y = 0; y < size.cy; ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<uint8_t*>(bits) + stride * (size.cy - 1 - y));
+        for (int32_t x = 0; x < size.cx; ++x)
             row[x] = pixelAt(x, y);
     }
     return section;
+}
+
+// The one of `length` pixels that lies under the middle of pixel `index` of `count`.
+int32_t NearestSample(int64_t index, int64_t count, int64_t length) {
+    return static_cast<int32_t>((2 * index + 1) * length / (2 * count));
 }
 
 RGBQUAD Premultiplied(PixelColor color, uint8_t alpha) {
@@ -95,26 +102,30 @@ bool CRasterImage::LoadPngResource(HMODULE module, uint32_t id) {
 bool CRasterImage::Draw(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const RECT* clip) const {
     if (dc == nullptr || width <= 0 || height <= 0)
         return false;
-    const auto pixelAt = [this](int32_t x, int32_t y) {
+    // Only the pixels that will show are converted: the preview draws one image on up to 25 small pages.
+    const SIZE size{std::min(width, GetWidth()), std::min(height, GetHeight())};
+    const auto pixelAt = [this, size](int32_t column, int32_t row) {
+        const int32_t x = NearestSample(column, size.cx, GetWidth());
+        const int32_t y = NearestSample(row, size.cy, GetHeight());
         const PixelColor color = GetPixelColor(x, y);
         return Premultiplied(color, m_bHasTransColor && color == m_TransColor ? kAlphaClear : GetPixelAlpha(x, y));
     };
     // The device context goes first, which frees the bitmap for deletion.
-    const auto bitmap = Own(CreateSection(nullptr, *this, pixelAt), DeleteObject);
+    const auto bitmap = Own(CreateSection(nullptr, *this, size, pixelAt), DeleteObject);
     const auto source = Own(CreateCompatibleDC(nullptr), DeleteDC);
     if (!bitmap || !source || SelectObject(source.get(), bitmap.get()) == nullptr || SaveDC(dc) == 0)
         return false;
 
     if (clip != nullptr)
         IntersectClipRect(dc, clip->left, clip->top, clip->right, clip->bottom);
-    const BOOL drawn = GdiAlphaBlend(dc, left, top, width, height, source.get(), 0, 0, GetWidth(), GetHeight(),
+    const BOOL drawn = GdiAlphaBlend(dc, left, top, width, height, source.get(), 0, 0, size.cx, size.cy,
                                      {AC_SRC_OVER, 0, kAlphaOpaque, AC_SRC_ALPHA});
     RestoreDC(dc, -1);
     return drawn != FALSE;
 }
 
 HBITMAP CRasterImage::MakeBitmap(HDC dc) const {
-    return CreateSection(dc, *this, [this](int32_t x, int32_t y) {
+    return CreateSection(dc, *this, {GetWidth(), GetHeight()}, [this](int32_t x, int32_t y) {
         constexpr PixelColor kNearlyWhite = RgbColor(254, 254, 254);
         const uint8_t alpha = GetPixelAlpha(x, y);
         const PixelColor color = BlendPixel(GetPixelColor(x, y), alpha, kWhitePixel);
