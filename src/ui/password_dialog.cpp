@@ -6,6 +6,7 @@
 #include "ui/dialog_items.h"
 #include "ui/host_access.h"
 #include "ui/host_help.h"
+#include "ui/window_subclass.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ uint32_t CIDTrkPsdConfDlg::GetTemplateId() {
 INT_PTR CIDTrkPsdConfDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (GetWindowLongPtrW(window, GWLP_USERDATA) == 0)
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(g_pPasswordDlg));
-    auto* dialog = reinterpret_cast<CIDTrkPsdConfDlg*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* dialog = UserDataOf<CIDTrkPsdConfDlg>(window);
     if (dialog == nullptr)
         return FALSE;
     return CatchAll(INT_PTR{FALSE}, [&] { return dialog->HandleMessage(window, message, wParam, lParam); });

@@ -70,6 +70,7 @@ uint32_t ApiControlSetWatermark::ShowPage(HWND parent) {
 
 void ApiControlSetWatermark::ActivatePage(uint32_t) {
     CatchAll([this] {
+        DropLockIconIfUnlocked();
         if (!m_pPrivateCopy)
             return;
         RefreshPage(true);
@@ -158,6 +159,7 @@ void ApiControlSetWatermark::CreatePageDialog(HWND parent) {
 void ApiControlSetWatermark::DetachWindows() {
     // The tooltip has subclassed the toolbar after us, so it lets go first.
     DestroyToolTip();
+    DestroyLockIcon();
     m_ToolbarSubclass.Detach();
     for (WindowSubclass& button : m_ButtonProcs)
         button.Detach();

@@ -18,6 +18,7 @@
 #include "ui/control_states.h"
 #include "ui/item_images.h"
 #include "ui/numeric_fields.h"
+#include "ui/page_help.h"
 #include "ui/page_localization.h"
 #include "ui/transparent_bitmap.h"
 #include "ui/window_subclass.h"
@@ -27,7 +28,7 @@ public:
     ApiControlSetWatermark() = default;
     ~ApiControlSetWatermark();
 
-    // The host's slots (settings_page.cpp, but for `ApplyChanges`)
+    // The host's slots (settings_page.cpp, but for `ApplyChanges` and `OnControlCommand`)
     void* Destroy(uint32_t flags) override;
     uint32_t GetKind() override { return kControlSetKindPage; }
     uint32_t GetControlSetId() override { return m_ControlSetId; }
@@ -58,7 +59,7 @@ public:
     uint32_t GetParameter(uint32_t, void*, uint32_t) override { return kParameterRefused; }
     uint32_t SetParameter(uint32_t id, void** data, uint32_t size) override;
     uint32_t LeavePage() override;
-    uint32_t OnControlCommand(HWND) override { return 1; }
+    uint32_t OnControlCommand(HWND control) override;
     void Reserved31() override {}
     void Reserved32() override {}
     void* Reserved33() override { return nullptr; }
@@ -110,6 +111,12 @@ public:
     bool DrawItemBitmap(const PAINTSTRUCT* paint) const;
     // The resource bitmap above a bar of the current watermark's colour.
     UniqueBitmap MakeColorButtonBitmap(uint32_t bitmapId) const;
+
+    // Help (help). The dialog procedure uses the first two, which leave it to the host.
+    uint32_t ShowSmallHelp(HWND window, uint32_t helpId) const;
+    uint32_t ShowBigHelp(const HELPINFO* request, uint32_t helpId) const;
+    uint32_t OnHelp(HWND window, LPARAM parameter, UINT message) const;
+    uint32_t OnHelpTopic(HWND window) const;
 
     // The rules that need no page
     static bool CheckPageListChars(std::string_view text);
@@ -182,8 +189,6 @@ private:
     void OnMeasureItem(MEASUREITEMSTRUCT* item);
     bool OnNotify(const NMHDR* header);
     void OnHotKey(uint32_t key) const;
-    uint32_t ShowSmallHelp(HWND window, uint32_t helpId) const;
-    uint32_t ShowBigHelp(const HELPINFO* request, uint32_t helpId) const;
 
     // Commands (commands)
     uint32_t OnCommand(WPARAM wParam);
@@ -244,6 +249,15 @@ private:
     void UpdateControlStates();
     void ReleaseFitToPage(int editId);
     void OfferRestoreDefaults(bool offer);
+
+    // The password lock (lock)
+    bool IsPasswordStored(const char* valueName) const;
+    void CreateLockIcon();
+    void DestroyLockIcon();
+    void DropLockIconIfUnlocked();
+    static LRESULT CALLBACK LockIconProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void DrawLockIcon(HWND icon) const;
+    void Unlock();
 
     // Numeric fields (numbers)
     void OnNumericCommand(const NumericField& field, uint32_t code);
@@ -407,6 +421,12 @@ private:
     bool m_bRestoreEnabled = false;
     uint8_t m_OffsetLabelState = 0;
     std::vector<std::wstring> m_FontFaces;
+    PageHelpFiles m_HelpFiles;
+
+    // The lock icon, a child of the host's sheet
+    HWND m_hLockIcon = nullptr;
+    CTransparentBitmap m_LockBitmap;
+    WindowSubclass m_pfnLockIconProc;
 
     // The toolbar, the tooltip and the push buttons
     HWND m_hToolbar = nullptr;

@@ -54,6 +54,8 @@ uint32_t ApiControlSetWatermark::InitPage() {
 
     MeasurePreview();
     SetUpWindowOnce();
+    CreateLockIcon();
+    m_HelpFiles = PageHelpFiles{LocateHelp(*this)};
     InitPageControls();
     RefreshPage(false);
     FocusItem(IDC_WATERMARK_LIST);

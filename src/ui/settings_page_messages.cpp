@@ -138,11 +138,3 @@ void ApiControlSetWatermark::OnHotKey(uint32_t key) const {
         }
     }
 }
-
-uint32_t ApiControlSetWatermark::ShowSmallHelp(HWND window, uint32_t helpId) const {
-    return CallHostSmallHelp(m_pOwner, window, helpId);
-}
-
-uint32_t ApiControlSetWatermark::ShowBigHelp(const HELPINFO* request, uint32_t helpId) const {
-    return CallHostBigHelp(m_pOwner, request, helpId);
-}
