@@ -41,7 +41,3 @@ bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const Driv
 int32_t DeviceResolution(const DEVMODEW& devMode) {
     return devMode.dmPrintQuality > 0 ? devMode.dmPrintQuality : std::max<int32_t>(devMode.dmYResolution, 0);
 }
-
-uint8_t IntensityToAlpha(uint32_t intensity) {
-    return static_cast<uint8_t>(static_cast<float>(std::min(intensity, 100U)) / 100.0F * 255.0F);
-}

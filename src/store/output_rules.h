@@ -25,6 +25,3 @@ int32_t DeviceResolution(const DEVMODEW& devMode);
 inline bool IsPortrait(const DEVMODEW& devMode) {
     return devMode.dmOrientation == DMORIENT_PORTRAIT;
 }
-
-// The alpha with which an image of this intensity, in percent, is blended over white.
-uint8_t IntensityToAlpha(uint32_t intensity);
