@@ -31,10 +31,10 @@ void* CreatePlugInModule() {
 }
 
 constexpr ClassEntry kClasses[] = {
+    {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return new (std::nothrow) CWatermark; }},
     {kControlSetClass, "CApiCtrlSetCollection",
      []() -> void* { return new (std::nothrow) CControlSetWatermark{g_hModule}; }},
     {kPlugInModuleClass, "CPlugInModuleV3(Watermark)", CreatePlugInModule},
-    {kFeatureSetClass, "CApiCommonFeatureSet", []() -> void* { return new (std::nothrow) CWatermark; }},
 };
 
 void ReportVersionMismatch(uint32_t hostVersion) {

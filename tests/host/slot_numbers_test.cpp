@@ -130,6 +130,21 @@ TEST(SlotNumbers, Collection) {
     });
 }
 
+TEST(SlotNumbers, ControlSet) {
+    using Api = CApiControlSet;
+    ExpectSlots({
+        {0, &Api::Destroy},       {1, &Api::GetKind},           {2, &Api::GetControlSetId},   {3, &Api::GetTitleId},
+        {4, &Api::Reserved4},     {5, &Api::GetTitle},          {6, &Api::GetDialogSize},     {7, &Api::GetDefaultSize},
+        {8, &Api::SetPosition},   {9, &Api::SetExtent},         {10, &Api::GetExtentX},       {11, &Api::GetExtentY},
+        {12, &Api::GetUserData},  {13, &Api::Reserved13},       {14, &Api::Reserved14},       {15, &Api::ShowPage},
+        {16, &Api::ActivatePage}, {17, &Api::ValidateSettings}, {18, &Api::Reserved18},       {19, &Api::ApplyChanges},
+        {20, &Api::SetOwner},     {21, &Api::GetOwner},         {22, &Api::AttachHost},       {23, &Api::Reserved23},
+        {24, &Api::Reserved24},   {25, &Api::SetDefaultsMode},  {26, &Api::IsDefaultsMode},   {27, &Api::GetParameter},
+        {28, &Api::SetParameter}, {29, &Api::LeavePage},        {30, &Api::OnControlCommand}, {31, &Api::Reserved31},
+        {32, &Api::Reserved32},   {33, &Api::Reserved33},
+    });
+}
+
 TEST(SlotNumbers, FeatureSet) {
     using Api = CApiWatermark;
     ExpectSlots({

@@ -87,6 +87,10 @@ TEST_F(Collection, AnswersByRawSlot) {
         EXPECT_EQ(CallSlot<int32_t>(object, 3, mask), count);
     EXPECT_EQ(CallSlot<void*>(object, 5, 1U, uint8_t{3}), nullptr);
     EXPECT_EQ(CallSlot<void*>(object, 5, 0U, uint8_t{0}), nullptr);
+    // Mask 1 counts no control set, yet hands out the page, which knows its owner.
+    void* page = CallSlot<void*>(object, 5, 0U, uint8_t{1});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(CallSlot<void*>(page, 21), object);
 
     // The block that it adds is looked up through the stored host.
     EXPECT_EQ(CallSlot<void*>(object, 9, &host), nullptr);

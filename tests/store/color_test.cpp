@@ -1,4 +1,5 @@
 #include "store/color_table.h"
+#include "store/output_rules.h"
 #include "tests/store/list_fixture.h"
 
 namespace {
@@ -55,6 +56,39 @@ TEST(Colors, ALoadFitsThemToTheOutput) {
         EXPECT_EQ(record.Color, test.loaded.color);
         EXPECT_EQ(record.ColorNameId, test.loaded.nameId);
         EXPECT_EQ(record.ColorName, test.loaded.name);
+    }
+}
+
+TEST(Colors, EachRestrictionTakesTheColorAwayOnlyWhenAllOfItHolds) {
+    const struct {
+        uint32_t state;
+        uint8_t colorMode;
+        uint32_t features;
+        uint32_t options;
+        uint16_t setting;
+        uint16_t colorOptions;
+        bool inColor;
+    } cases[] = {
+        {0x80, 0, 0, 0, 0, 0, false},    {0x80, 1, 0, 0, 0, 0, true},  {0, 0, 0x400000, 0x400, 0, 0, false},
+        {0, 0, 0x400000, 0, 0, 0, true}, {0, 0, 0, 0x400, 0, 0, true}, {0, 0, 0, 0, 0xA, 0, false},
+        {0, 0, 0, 0, 6, 0x40, true},     {0, 0, 0, 0, 3, 0x40, false}, {0, 0, 0, 0, 3, 0, true},
+    };
+    DeviceCapabilityRecord device{};
+    HostInfoRecord info{};
+    DriverSettingsRecord settings{};
+    EXPECT_FALSE(IsColorOutput(&device, &info, &settings));
+    EXPECT_FALSE(IsColorOutput(nullptr, &info, &settings));
+    device.Capabilities = 1;
+    EXPECT_TRUE(IsColorOutput(&device, nullptr, nullptr));
+
+    for (const auto& test : cases) {
+        device.Features = test.features;
+        info.State = test.state;
+        info.Options = test.options;
+        settings.ColorMode = test.colorMode;
+        settings.ColorSetting = test.setting;
+        settings.ColorOptions = test.colorOptions;
+        EXPECT_EQ(IsColorOutput(&device, &info, &settings), test.inColor) << &test - cases;
     }
 }
 
