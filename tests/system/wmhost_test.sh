@@ -19,6 +19,16 @@ for orientation in --portrait --landscape; do
     expect_same_ink text-2.png text-ps-2.png
 done
 
+# So they do for an image, whose clear ground leaves no ink, not even in the colour that lies under it.
+convert -size 200x100 'xc:rgba(0,255,0,0)' +antialias -fill blue -draw 'rectangle 100,0 199,49' PNG32:logo.png
+for file in image.png image.ps; do
+    wmhost print --paper a5 --landscape --image logo.png --fit --intensity 50 --out $file
+done
+render_postscript image
+expect_same_ink image-1.png image-ps-1.png
+read -r left _ _ bottom <<<"$(colour_box image-1.png)"
+((left > 120 && bottom < 92)) || fail "the ink is not confined to the top right quarter of the page"
+
 wmhost --help | grep -q '^usage:' || fail "there is no help"
 
 while read -ra bad; do
