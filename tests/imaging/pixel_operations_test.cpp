@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/angles.h"
+#include "tests/imaging/letter_images.h"
+
+namespace {
+
+CRasterImage Filled(int width, int height, PixelColor color) {
+    Raster raster{ColorPlane{width, height}, {}};
+    for (int y = 0; y < height; ++y)
+        std::ranges::fill(raster.Color.Row(y), color);
+    return CRasterImage{std::move(raster)};
+}
+
+TEST(PixelOperations, GrayScaleWeighsTheChannels) {
+    CRasterImage image = ImageOf({"RGB."});
+    image.GrayScale();
+    for (int x = 0; const uint8_t gray : {76, 149, 29, 255})
+        EXPECT_EQ(image.GetPixelColor(x++, 0), RgbColor(gray, gray, gray));
+}
+
+TEST(PixelOperations, FadingBlendsEveryPixelOverWhite) {
+    const std::pair<int64_t, PixelColor> cases[] = {
+        {100, RgbColor(0, 100, 255)},
+        {UINT32_MAX, RgbColor(0, 100, 255)},
+        {25, RgbColor(192, 216, 255)},
+        {0, kWhitePixel},
+        {-1, kWhitePixel},
+    };
+    for (const auto& [intensity, expected] : cases) {
+        CRasterImage image = Filled(37, 2, RgbColor(0, 100, 255));  // whole blocks and a rest
+        image.FadeToWhite(intensity);
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(image.GetPixelColor(x, x % 2), expected) << intensity << " at " << x;
+    }
+}
+
+TEST(PixelOperations, FadingTurnsTheFilesClearPixelsWhite) {
+    CRasterImage image = ImageOf({"K "});
+    image.FadeToWhite(50);
+    EXPECT_EQ(image.GetPixelColor(0, 0), RgbColor(128, 128, 128));
+    EXPECT_EQ(LettersOf(image), Letters{"?."});
+}
+
+TEST(PixelOperations, AlphaStripBlendsOverTheTransparentColor) {
+    CRasterImage image = Filled(20, 1, RgbColor(0, 0, 0));
+    image.AlphaCreate();
+    image.AlphaSet(128);
+    image.SetTransColor(RgbColor(200, 100, 50));
+    image.AlphaStrip();
+    for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(image.GetPixelColor(x, 0), RgbColor(100, 50, 25));
+    EXPECT_EQ(image.GetPixelAlpha(0, 0), kAlphaOpaque);
+}
+
+TEST(PixelOperations, CropCountsFromTheTopAndStaysInside) {
+    CRasterImage image = ImageOf({"R GB", "YKYK", "...."});
+    EXPECT_FALSE(image.Crop({4, 0, 9, 3}));
+    EXPECT_FALSE(image.Crop({INT32_MAX, 0, INT32_MIN, 3}));
+    EXPECT_TRUE(image.Crop({1, -5, 9, 2}));
+    EXPECT_EQ(LettersOf(image), (Letters{" GB", "KYK"}));
+}
+
+TEST(PixelOperations, ResampleAveragesByArea) {
+    CRasterImage image = ImageOf({"K.K...", "K.K..K"});
+    ASSERT_TRUE(image.Resample(2, 0));
+    EXPECT_EQ(image.GetPixelColor(0, 0), RgbColor(85, 85, 85));
+    EXPECT_EQ(image.GetPixelColor(1, 0), RgbColor(213, 213, 213));
+
+    image = ImageOf({"RB"});
+    ASSERT_TRUE(image.Resample(3, 2));
+    EXPECT_EQ(LettersOf(image), (Letters{"R?B", "R?B"}));
+    EXPECT_EQ(image.GetPixelColor(1, 1), RgbColor(128, 0, 128));
+}
+
+TEST(PixelOperations, ResampleIgnoresTheColorUnderClearPixels) {
+    CRasterImage image = ImageOf({"B ", "  "});
+    ASSERT_TRUE(image.Resample(1, 1));
+    EXPECT_EQ(LettersOf(image), Letters{"B"});
+    EXPECT_EQ(image.GetPixelAlpha(0, 0), 64);
+}
+
+TEST(PixelOperations, QuarterTurnsAreExactAndClockwise) {
+    const Letters start{"RGB", "YK "};
+    const std::pair<double, Letters> cases[] = {
+        {-360, start},         {90, {"YR", "KG", " B"}},  {-270, {"YR", "KG", " B"}},
+        {180, {" KY", "BGR"}}, {-90, {"B ", "GK", "RY"}},
+    };
+    for (const auto& [degrees, expected] : cases) {
+        CRasterImage image = ImageOf(start);
+        EXPECT_TRUE(image.Rotate2(degrees));
+        EXPECT_EQ(LettersOf(image), expected) << degrees;
+    }
+}
+
+// Each pixel's colour is its own place, in an image that spans several tiles.
+CRasterImage Coordinates(int width, int height) {
+    Raster raster{ColorPlane{width, height}, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            raster.Color.Row(y)[x] = RgbColor(x, y, 0);
+    }
+    return CRasterImage{std::move(raster)};
+}
+
+TEST(PixelOperations, AnyTurnTakesTheNearestPixelAndLeavesWhiteCorners) {
+    for (const double degrees : {1, 45, 100, 203, -31}) {
+        CRasterImage image = Coordinates(250, 101);
+        ASSERT_TRUE(image.Rotate2(degrees));
+        const double cos = std::cos(ToRadians(degrees));
+        const double sin = std::sin(ToRadians(degrees));
+        ASSERT_EQ(image.GetWidth(), std::ceil(250 * std::abs(cos) + 101 * std::abs(sin)));
+        ASSERT_EQ(image.GetHeight(), std::ceil(101 * std::abs(cos) + 250 * std::abs(sin)));
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i) {
+            const auto [y, x] = std::div(i, image.GetWidth());
+            const double right = x + 0.5 - image.GetWidth() / 2.0;
+            const double down = y + 0.5 - image.GetHeight() / 2.0;
+            const double fromX = 125 + right * cos + down * sin;
+            const double fromY = 50.5 - right * sin + down * cos;
+            if (std::abs(std::remainder(fromX, 1)) < 1e-4 || std::abs(std::remainder(fromY, 1)) < 1e-4)
+                continue;  // either neighbour will do
+            const bool inside = fromX > 0 && fromX < 250 && fromY > 0 && fromY < 101;
+            ASSERT_EQ(image.GetPixelColor(x, y), inside ? RgbColor(fromX, fromY, 0) : kWhitePixel) << degrees;
+        }
+    }
+}
+
+TEST(PixelOperations, ATurnBeyond32BitsOfBytesIsRefused) {
+    CRasterImage image = Filled(60000, 1, kWhitePixel);
+    EXPECT_FALSE(image.Rotate2(45));
+    EXPECT_FALSE(image.Rotate2(std::nan("")));
+    EXPECT_EQ(image.GetWidth(), 60000);
+}
+
+TEST(PixelOperations, AreHarmlessOnAnInvalidImage) {
+    CRasterImage image;
+    image.GrayScale();
+    image.FadeToWhite(25);
+    EXPECT_FALSE(image.Crop({0, 0, 1, 1}) || image.Resample(1, 1) || image.Rotate2(0) || image.IsValid());
+    EXPECT_EQ(image.GetBits(0), nullptr);
+    EXPECT_EQ(image.MakeBitmap(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "base/bounded_string.h"
+#include "standin/host/image_files.h"
+#include "tests/output/print_fixture.h"
+#include "tests/support/leak_counts.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+using standin::DrawnBitmap;
+using testing::ElementsAre;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Blue, with a red pixel at the top left.
+standin::Picture Marked(int width, int height, int dotsPerInch) {
+    return {width, height, [](int x, int y) { return x + y == 0 ? kRed : RGB(0, 0, 255); }, dotsPerInch};
+}
+
+// 40 x 20 pixels at half the device's resolution, in the middle of the area: at (1100, 1700).
+class ImageWatermark : public PrintFixture {
+protected:
+    ImageWatermark() {
+        block.IsImage = block.ImageColor = 1;
+        block.ImageScale = block.ImageIntensity = 100;
+        Choose(L"logo.bmp", standin::EncodeBmp(Marked(40, 20, 150)));
+    }
+
+    void Choose(const std::wstring& name, const standin::FileBytes& file) {
+        CopyToField(block.ImagePath, folder.Write(name, file));
+    }
+
+    DrawnBitmap PrintBitmap() { return Print().All<DrawnBitmap>().at(0); }
+
+    // Left, top, width and height.
+    std::array<LONG, 4> PrintBox() {
+        const BitmapDrawParams params = PrintBitmap().params;
+        return {params.Origin.x, params.Origin.y, params.Size.cx, params.Size.cy};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ImageWatermark, HandsTheHostOneBitmapAtItsTrueSize) {
+    const DrawnBitmap drawn = PrintBitmap();
+    BitmapDrawParams expected{};
+    expected.BrushContext = standin::PrintHost::kBrushContext;
+    expected.SourceSize = {40, 20};
+    expected.Origin = expected.OriginAgain = {1060, 1680};
+    expected.Size = {80, 40};
+    expected.ForegroundOperation = 0x880000;
+    expected.BackgroundOperation = 0xFF0062;
+    EXPECT_EQ(memcmp(&drawn.params, &expected, sizeof expected), 0);
+    EXPECT_TRUE(EqualRect(&drawn.clip, &*printer.printableArea));
+    EXPECT_EQ(drawn.bits.size(), 40U * 3 * 20);
+    EXPECT_EQ(drawn.Pixel(0, 0), kRed);
+}
+
+TEST_F(ImageWatermark, IsScaledAndMoved) {
+    block.ImageScale = 250;
+    block.OffsetX = 10;
+    block.OffsetY = -50;
+    block.Centered = 1;  // only for a text
+    printer.scale = 0.5;
+    EXPECT_THAT(PrintBox(), ElementsAre(1250, 175, 100, 50));
+}
+
+TEST_F(ImageWatermark, FitsThePageWithinLimits) {
+    block.ImageFitToPage = 1;
+    EXPECT_THAT(PrintBox(), ElementsAre(700, 1500, 800, 400)) << "ten times at most";
+    Choose(L"wide.bmp", standin::EncodeBmp(Marked(500, 100, 300)));
+    EXPECT_THAT(PrintBox(), ElementsAre(100, 1500, 2000, 400));
+    Choose(L"huge.bmp", standin::EncodeBmp(Marked(1000, 10, 1)));
+    EXPECT_THAT(PrintBox(), ElementsAre(-400, 1685, 3000, 30)) << "a hundredth at least";
+}
+
+TEST_F(ImageWatermark, FitsALandscapePageWithoutBeingClipped) {
+    driver.SetLandscape(true);
+    block.ImageFitToPage = 1;
+    Choose(L"page.bmp", standin::EncodeBmp(Marked(750, 500, 300)));
+    EXPECT_THAT(PrintBox(), ElementsAre(100, 200, 2000, 3000));
+    EXPECT_EQ(PrintBitmap().Pixel(0, 749), kRed) << "the reader's top left";
+}
+
+TEST_F(ImageWatermark, TurnsCounterClockwiseAndKeepsTheShapeOfOblongPixels) {
+    standin::FileBytes file = standin::EncodeBmp(Marked(40, 20, 150));
+    const LONG dots300 = 11811;
+    memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &dots300, sizeof dots300);
+    Choose(L"fax.bmp", file);
+    EXPECT_THAT(PrintBox(), ElementsAre(1060, 1690, 80, 20));
+    block.Angle = 90;
+    EXPECT_THAT(PrintBox(), ElementsAre(1090, 1660, 20, 80));
+    EXPECT_EQ(PrintBitmap().Pixel(0, 39), kRed);
+}
+
+TEST_F(ImageWatermark, IsMadeGrayAndFadedOverWhite) {
+    Choose(L"a.gifs\\b.png",
+           standin::EncodePng({2, 1, [](int x, int) { return x == 0 ? kRed : standin::kClearPixel; }}));
+    block.ImageIntensity = 25;
+    EXPECT_EQ(PrintBitmap().Pixel(0, 0), RGB(255, 192, 192));
+    EXPECT_EQ(PrintBitmap().Pixel(1, 0), kWhite);
+    block.ImageColor = 0;
+    EXPECT_EQ(PrintBitmap().Pixel(0, 0), RGB(210, 210, 210));
+}
+
+TEST_F(ImageWatermark, HasFullIntensityInOutputsThatCannotMix) {
+    block.ImageIntensity = 25;
+    printer.outputType = kOutputPatternFill;
+    EXPECT_EQ(PrintBitmap().Pixel(0, 0), kRed);
+    printer.outputType = kOutputPostScript;
+    EXPECT_EQ(PrintBitmap().Pixel(0, 0), kRed);
+    EXPECT_THAT(calls, testing::IsSupersetOf({"WriteOutput", "DrawBitmap", "WriteOutput"}));
+    EXPECT_EQ(block.ImageIntensity, 25U);
+}
+
+TEST_F(ImageWatermark, TakesTheVerticalResolutionWhenTheQualityIsACode) {
+    DEVMODEW& devMode = *driver.devMode.Public();
+    devMode.dmPrintQuality = DMRES_HIGH;
+    devMode.dmYResolution = 600;
+    EXPECT_THAT(PrintBox(), ElementsAre(1020, 1660, 160, 80));
+    devMode.dmYResolution = 0;
+    EXPECT_TRUE(Print().items.empty());
+}
+
+TEST_F(ImageWatermark, IsLeftOutWhenTheHostOrTheFileFails) {
+    printer.outputType = kOutputPostScript;
+    for (const char* slot : {"CreateBitmap", "GetInfoHeader", "SetBits", "CreateClip"}) {
+        refused = slot;
+        EXPECT_TRUE(Print().items.empty()) << slot;
+    }
+    refused = {};
+    for (const std::string_view failing : {"CheckFilePath", "GetHostInfo"}) {
+        driver.onCall = [failing](std::string_view slot) { return slot == failing; };
+        EXPECT_TRUE(Print().items.empty()) << failing;
+    }
+    driver.onCall = {};
+    Choose(L"really-a-bmp.jpg", standin::EncodeBmp(Marked(4, 4, 0)));
+    EXPECT_TRUE(Print().items.empty());
+    EXPECT_THAT(calls, testing::Contains("EndDraw"));
+}
+
+TEST_F(ImageWatermark, SurvivesExtremeStoredValuesAndKeepsNothing) {
+    block.Angle = block.OffsetX = INT16_MIN;
+    block.OffsetY = INT16_MAX;
+    block.ImageScale = block.ImageIntensity = UINT32_MAX;
+    Print();
+    const size_t blocks = CountHeapBlocks();
+    EXPECT_EQ(PrintBitmap().params.Size.cx, INT32_MAX);
+    std::ranges::fill(block.ImagePath, L'x');
+    EXPECT_TRUE(Print().items.empty());
+    EXPECT_EQ(CountHeapBlocks(), blocks);
+}
+
+}  // namespace
