@@ -3,6 +3,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "imaging/raster_image.h"
 
@@ -18,15 +19,26 @@ void Require(bool condition) {
         std::abort();
 }
 
+bool CanTurn(const CRasterImage& image) {
+    return image.GetWidth() <= kMaxSideToTurn && image.GetHeight() <= kMaxSideToTurn;
+}
+
+// A turn within the image's own memory must give the same bytes as one into new memory.
+void CheckPlannedTurn(CRasterImage& image, std::span<const uint8_t> file, ImageType type, int degrees) {
+    CRasterImage planned;
+    Require(planned.Decode(file, type, degrees) && planned.Rotate2(degrees) && image.Rotate2(degrees));
+    Require(planned.GetBitsSize() == image.GetBitsSize() &&
+            std::memcmp(planned.GetBits(), image.GetBits(), image.GetBitsSize()) == 0);
+}
+
 void ApplyOperation(CRasterImage& image, FuzzedDataProvider& choices) {
     const auto number = [&](int32_t low, int32_t high) { return choices.ConsumeIntegralInRange(low, high); };
-    const bool canTurn = image.GetWidth() <= kMaxSideToTurn && image.GetHeight() <= kMaxSideToTurn;
     switch (number(0, 6)) {
         case 0:
-            Require(!canTurn || image.Rotate2(number(-32768, 32767)));
+            Require(!CanTurn(image) || image.Rotate2(number(-32768, 32767)));
             break;
         case 1:
-            Require(!canTurn || image.Rotate2(number(-4, 4) * 90 + number(-1, 1) * 1e-7));
+            Require(!CanTurn(image) || image.Rotate2(number(-4, 4) * 90 + number(-1, 1) * 1e-7));
             break;
         case 2:
             image.Crop({number(-9, 40), number(-9, 40), number(-9, 200), number(-9, 200)});
@@ -58,9 +70,11 @@ void CheckConsistency(const CRasterImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ImageType type : {ImageType::Bmp, ImageType::Gif, ImageType::Jpeg, ImageType::Png}) {
         CRasterImage image;
-        if (!image.Decode({data, size}, type, kMaxPixels))
+        if (!image.Decode({data, size}, type, 0, kMaxPixels))
             continue;
         FuzzedDataProvider choices{data, size};
+        if (CanTurn(image) && choices.ConsumeBool())
+            CheckPlannedTurn(image, {data, size}, type, choices.ConsumeIntegralInRange(-360, 360));
         for (int operation = 0; operation < 3; ++operation) {
             ApplyOperation(image, choices);
             CheckConsistency(image);

@@ -250,13 +250,13 @@ private:
 
 }  // namespace
 
-Raster DecodeBmp(ByteStream& stream, int64_t maxPixels) {
+Raster DecodeBmp(ByteStream& stream, const RasterAllocator& allocator) {
     const std::optional<Layout> layout = ReadLayout(stream);
     if (!layout)
         return {};
     const InfoHeader& info = layout->Info;
     const bool hasAlpha = layout->IsRle() || layout->Fields.Alpha != 0;
-    Raster raster = AllocateRaster(info.Width, std::abs(int64_t{info.Height}), hasAlpha, maxPixels);
+    Raster raster = allocator.Allocate(info.Width, std::abs(int64_t{info.Height}), hasAlpha);
     if (!raster.Color)
         return {};
     raster.XPixelsPerMeter = info.XPixelsPerMeter;

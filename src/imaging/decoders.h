@@ -5,16 +5,24 @@
 
 #include "imaging/byte_stream.h"
 #include "imaging/plane.h"
+#include "imaging/rotation.h"
 
-Raster DecodeBmp(ByteStream& stream, int64_t maxPixels);
-Raster DecodeGif(ByteStream& stream, int64_t maxPixels);
-Raster DecodeJpeg(ByteStream& stream, int64_t maxPixels);
-Raster DecodePng(ByteStream& stream, int64_t maxPixels);
+// Provides the memory for a picture of the size that a header claims.
+struct RasterAllocator {
+    // Black and, with alpha, clear. Empty when the size is refused.
+    Raster Allocate(int64_t width, int64_t height, bool withAlpha) const {
+        if (width <= 0 || height <= 0 || width > MaxPixels / height)
+            return {};
+        Raster raster{ColorPlane{width, height, RoomToRotate({width, height}, PlannedTurn)},
+                      withAlpha ? AlphaPlane{width, height} : AlphaPlane{}};
+        return !withAlpha || raster.Alpha ? std::move(raster) : Raster{};
+    }
 
-// Room for a picture of the size that a header claims, black and (with alpha) clear. Empty when the size is refused.
-inline Raster AllocateRaster(int64_t width, int64_t height, bool withAlpha, int64_t maxPixels) {
-    if (width <= 0 || height <= 0 || width > maxPixels / height)
-        return {};
-    Raster raster{ColorPlane{width, height}, withAlpha ? AlphaPlane{width, height} : AlphaPlane{}};
-    return !withAlpha || raster.Alpha ? std::move(raster) : Raster{};
-}
+    int64_t MaxPixels;
+    double PlannedTurn;
+};
+
+Raster DecodeBmp(ByteStream& stream, const RasterAllocator& allocator);
+Raster DecodeGif(ByteStream& stream, const RasterAllocator& allocator);
+Raster DecodeJpeg(ByteStream& stream, const RasterAllocator& allocator);
+Raster DecodePng(ByteStream& stream, const RasterAllocator& allocator);

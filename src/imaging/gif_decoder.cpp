@@ -78,7 +78,7 @@ bool ReadFrame(GifFileType& gif, int clearIndex, Raster& raster) {
 }  // namespace
 
 // The picture is the logical screen, widened where the frame sticks out of it and clear where the frame leaves it bare.
-Raster DecodeGif(ByteStream& stream, int64_t maxPixels) {
+Raster DecodeGif(ByteStream& stream, const RasterAllocator& allocator) {
     int error = 0;
     const std::unique_ptr<GifFileType, CloseGif> gif{DGifOpen(&stream, OnRead, &error)};
     GraphicsControlBlock control{};
@@ -91,6 +91,6 @@ Raster DecodeGif(ByteStream& stream, int64_t maxPixels) {
     const int height = std::max(gif->SHeight, frame.Top + frame.Height);
     const bool hasAlpha =
         control.TransparentColor != NO_TRANSPARENT_COLOR || frame.Width < width || frame.Height < height;
-    Raster raster = AllocateRaster(width, height, hasAlpha, maxPixels);
+    Raster raster = allocator.Allocate(width, height, hasAlpha);
     return raster.Color && ReadFrame(*gif, control.TransparentColor, raster) ? std::move(raster) : Raster{};
 }

@@ -61,10 +61,10 @@ public:
     JpegDecoder& operator=(const JpegDecoder&) = delete;
     ~JpegDecoder() { jpeg_destroy_decompress(&m_Jpeg); }
 
-    Raster Decode(int64_t maxPixels) {
+    Raster Decode(const RasterAllocator& allocator) {
         if (!CatchJump(m_OnError, [this] { ReadHeader(); }))
             return {};
-        Raster raster = AllocateRaster(m_Jpeg.image_width, m_Jpeg.image_height, false, maxPixels);
+        Raster raster = allocator.Allocate(m_Jpeg.image_width, m_Jpeg.image_height, false);
         if (!raster.Color)
             return {};
         const Density density = GetDensity();
@@ -172,6 +172,6 @@ private:
 
 }  // namespace
 
-Raster DecodeJpeg(ByteStream& stream, int64_t maxPixels) {
-    return JpegDecoder{stream}.Decode(maxPixels);
+Raster DecodeJpeg(ByteStream& stream, const RasterAllocator& allocator) {
+    return JpegDecoder{stream}.Decode(allocator);
 }

@@ -1,10 +1,10 @@
 // Pixels in memory.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
@@ -33,25 +33,35 @@ class Plane {
 public:
     Plane() = default;
 
-    // All zero. Empty when a side is not positive, the bytes exceed 32 bits or memory is short.
-    Plane(int64_t width, int64_t height) {
-        constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
-        constexpr int64_t kMaxBytes = std::numeric_limits<uint32_t>::max() - kSlack;
-        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    // All zero, in storage of at least `room` bytes. Empty when the size is refused or memory is short.
+    Plane(int64_t width, int64_t height, size_t room = 0) {
+        const size_t bytes = BytesFor(width, height);
+        if (bytes == 0)
             return;
-        const int64_t stride = (width * int64_t{sizeof(Sample)} + 3) / 4 * 4;
-        if (stride > kMaxBytes / height)
-            return;
-        m_pBytes.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(stride * height + kSlack), 1)));
+        m_StorageSize = std::max(bytes, room);
+        m_pBytes.reset(static_cast<uint8_t*>(std::calloc(m_StorageSize + kSlack, 1)));
+        Reshape(width, height);
+    }
+
+    // 0 for a size that is refused: a side is not positive, or the bytes exceed 32 bits.
+    static size_t BytesFor(int64_t width, int64_t height) {
+        if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX)
+            return 0;
+        const size_t stride = StrideFor(width);
+        return stride <= (UINT32_MAX - kSlack) / height ? stride * height : 0;
+    }
+
+    // The rows lie at the front of the storage. A new shape must fit into it, and moves no byte.
+    std::span<uint8_t> Storage() { return {m_pBytes.get(), m_pBytes ? m_StorageSize : 0}; }
+    void Reshape(int64_t width, int64_t height) {
         m_Width = static_cast<int32_t>(width);
         m_Height = static_cast<int32_t>(height);
-        m_Stride = static_cast<size_t>(stride);
     }
 
     explicit operator bool() const { return m_pBytes != nullptr; }
     int32_t Width() const { return m_pBytes ? m_Width : 0; }
     int32_t Height() const { return m_pBytes ? m_Height : 0; }
-    size_t Stride() const { return m_pBytes ? m_Stride : 0; }
+    size_t Stride() const { return StrideFor(Width()); }
 
     std::span<uint8_t> Bytes() { return {m_pBytes.get(), Stride() * Height()}; }
     std::span<const uint8_t> Bytes() const { return {m_pBytes.get(), Stride() * Height()}; }
@@ -62,20 +72,22 @@ public:
 
 private:
     // Lets the last three-byte sample be read as one word, like the others.
-    static constexpr int64_t kSlack = 1;
+    static constexpr size_t kSlack = 1;
+
+    static size_t StrideFor(int64_t width) { return (width * sizeof(Sample) + 3) / 4 * 4; }
 
     struct Free {
         void operator()(uint8_t* bytes) const { std::free(bytes); }
     };
 
     Sample* RowStart(int32_t y) const {
-        return reinterpret_cast<Sample*>(m_pBytes.get() + m_Stride * (m_Height - 1 - y));
+        return reinterpret_cast<Sample*>(m_pBytes.get() + StrideFor(m_Width) * (m_Height - 1 - y));
     }
 
     std::unique_ptr<uint8_t, Free> m_pBytes;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
-    size_t m_Stride = 0;
+    size_t m_StorageSize = 0;
 };
 
 using ColorPlane = Plane<PixelColor>;

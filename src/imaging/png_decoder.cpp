@@ -28,13 +28,13 @@ public:
     PngDecoder& operator=(const PngDecoder&) = delete;
     ~PngDecoder() { png_destroy_read_struct(&m_pPng, &m_pInfo, nullptr); }
 
-    Raster Decode(int64_t maxPixels) {
+    Raster Decode(const RasterAllocator& allocator) {
         if (!CatchJump(m_OnError, [this] { ReadHeader(); }))
             return {};
         const bool hasAlpha = (png_get_color_type(m_pPng, m_pInfo) & PNG_COLOR_MASK_ALPHA) != 0 ||
                               png_get_valid(m_pPng, m_pInfo, PNG_INFO_tRNS) != 0;
-        Raster raster = AllocateRaster(png_get_image_width(m_pPng, m_pInfo), png_get_image_height(m_pPng, m_pInfo),
-                                       hasAlpha, maxPixels);
+        Raster raster =
+            allocator.Allocate(png_get_image_width(m_pPng, m_pInfo), png_get_image_height(m_pPng, m_pInfo), hasAlpha);
         if (!raster.Color)
             return {};
         raster.XPixelsPerMeter = static_cast<int32_t>(png_get_x_pixels_per_meter(m_pPng, m_pInfo));
@@ -66,6 +66,11 @@ private:
         // Texts and profiles are of no use here, and may unpack to any size.
         png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_AS_DEFAULT, reinterpret_cast<png_const_bytep>("pHYs"), 1);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+        // An attacker gets the checksums right; a fuzzer does not.
+        png_set_crc_action(m_pPng, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+        png_set_option(m_pPng, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
         png_read_info(m_pPng, m_pInfo);
     }
 
@@ -110,6 +115,6 @@ private:
 
 }  // namespace
 
-Raster DecodePng(ByteStream& stream, int64_t maxPixels) {
-    return PngDecoder{stream}.Decode(maxPixels);
+Raster DecodePng(ByteStream& stream, const RasterAllocator& allocator) {
+    return PngDecoder{stream}.Decode(allocator);
 }

@@ -14,20 +14,20 @@ namespace {
 constexpr int32_t kDefaultDotsPerInch = 96;
 
 int32_t ToDotsPerInch(int32_t pixelsPerMeter) {
-    const auto dotsPerInch = static_cast<int32_t>(pixelsPerMeter * 0.0254 + 0.5);
+    const auto dotsPerInch = static_cast<int32_t>(std::lround(pixelsPerMeter * 0.0254));
     return dotsPerInch > 0 ? dotsPerInch : kDefaultDotsPerInch;
 }
 
-Raster DecodeAs(ImageType type, ByteStream& stream, int64_t maxPixels) {
+Raster DecodeAs(ImageType type, ByteStream& stream, const RasterAllocator& allocator) {
     switch (type) {
         case ImageType::Bmp:
-            return DecodeBmp(stream, maxPixels);
+            return DecodeBmp(stream, allocator);
         case ImageType::Gif:
-            return DecodeGif(stream, maxPixels);
+            return DecodeGif(stream, allocator);
         case ImageType::Jpeg:
-            return DecodeJpeg(stream, maxPixels);
+            return DecodeJpeg(stream, allocator);
         case ImageType::Png:
-            return DecodePng(stream, maxPixels);
+            return DecodePng(stream, allocator);
         case ImageType::None:
             break;
     }
@@ -64,14 +64,14 @@ Raster Cropped(const Raster& source, const ImageRect& rect) {
 
 }  // namespace
 
-bool CRasterImage::Decode(std::span<const uint8_t> file, ImageType type, int64_t maxPixels) {
+bool CRasterImage::Decode(std::span<const uint8_t> file, ImageType type, double plannedTurn, int64_t maxPixels) {
     ByteStream stream{file};
-    return DecodeStream(stream, type, maxPixels);
+    return DecodeStream(stream, type, plannedTurn, maxPixels);
 }
 
-bool CRasterImage::DecodeStream(ByteStream& stream, ImageType type, int64_t maxPixels) {
+bool CRasterImage::DecodeStream(ByteStream& stream, ImageType type, double plannedTurn, int64_t maxPixels) {
     *this = {};
-    return Replace(m_Raster, [&] { return DecodeAs(type, stream, maxPixels); });
+    return Replace(m_Raster, [&] { return DecodeAs(type, stream, {maxPixels, plannedTurn}); });
 }
 
 ImageResolution CRasterImage::GetResolution() const {
@@ -150,9 +150,5 @@ bool CRasterImage::Resample(int32_t width, int32_t height) {
 }
 
 bool CRasterImage::Rotate2(double degrees, PixelColor replacement) {
-    if (!IsValid() || !std::isfinite(degrees))
-        return false;
-    if (std::fmod(degrees, 360) == 0)
-        return true;
-    return Replace(m_Raster, [&] { return Rotated(m_Raster, degrees, m_bHasTransColor ? m_TransColor : replacement); });
+    return Rotate(m_Raster, degrees, m_bHasTransColor ? m_TransColor : replacement);
 }

@@ -57,11 +57,12 @@ public:
     explicit CRasterImage(Raster raster) : m_Raster{std::move(raster)} {}
 
     // Loading replaces the image. Data that is missing, damaged or not of that type leaves it invalid.
-    bool LoadW(const wchar_t* path, ImageType type);
+    // A caller that will turn the whole image names the angle beforehand, and `Rotate2` then needs no new memory.
+    bool LoadW(const wchar_t* path, ImageType type, double plannedTurn = 0);
     bool LoadResource(HRSRC__* resource, ImageType type, HINSTANCE__* module);
     // From a resource of type "PNGS". A null module holds none: it does not stand for the host's executable.
     bool LoadPngResource(HINSTANCE__* module, uint32_t id);
-    bool Decode(std::span<const uint8_t> file, ImageType type, int64_t maxPixels = kMaxPixels);
+    bool Decode(std::span<const uint8_t> file, ImageType type, double plannedTurn = 0, int64_t maxPixels = kMaxPixels);
 
     bool IsValid() const { return static_cast<bool>(m_Raster.Color); }
     int32_t GetWidth() const { return m_Raster.Color.Width(); }
@@ -113,7 +114,7 @@ public:
     HBITMAP__* MakeBitmap(HDC__* dc = nullptr) const;
 
 private:
-    bool DecodeStream(ByteStream& stream, ImageType type, int64_t maxPixels);
+    bool DecodeStream(ByteStream& stream, ImageType type, double plannedTurn, int64_t maxPixels);
     bool HasAlpha() const { return m_UniformAlpha.has_value() || m_Raster.Alpha; }
 
     Raster m_Raster;

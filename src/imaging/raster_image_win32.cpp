@@ -83,9 +83,9 @@ RGBQUAD Premultiplied(PixelColor color, uint8_t alpha) {
 
 }  // namespace
 
-bool CRasterImage::LoadW(const wchar_t* path, ImageType type) {
+bool CRasterImage::LoadW(const wchar_t* path, ImageType type, double plannedTurn) {
     FileStream stream{path != nullptr ? path : L""};
-    return DecodeStream(stream, type, kMaxPixels);
+    return DecodeStream(stream, type, plannedTurn, kMaxPixels);
 }
 
 bool CRasterImage::LoadResource(HRSRC resource, ImageType type, HMODULE module) {

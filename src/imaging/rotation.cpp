@@ -14,8 +14,8 @@ constexpr int kFractionBits = 28;
 constexpr int64_t kOne = int64_t{1} << kFractionBits;
 
 // A slanted row touches another cache line with every pixel; its neighbours in a tile find those lines still there.
-constexpr int32_t kTileWidth = 128;
-constexpr int32_t kTileHeight = 32;
+constexpr int64_t kTileWidth = 512;
+constexpr int64_t kTileHeight = 16;
 
 struct Turn {
     double Cos, Sin;
@@ -29,9 +29,24 @@ Turn TurnOf(double degrees) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+bool ChangesNothing(double degrees) {
+    return std::fmod(degrees, 360) == 0;
+}
+
+PlaneSize TurnedSize(PlaneSize size, Turn turn) {
+    const auto extent = [turn](int64_t along, int64_t across) {
+        constexpr double kRoundingNoise = 1e-6;
+        return std::llround(std::ceil(std::abs(static_cast<double>(along) * turn.Cos) +
+                                      std::abs(static_cast<double>(across) * turn.Sin) - kRoundingNoise));
+    };
+    return {extent(size.Width, size.Height), extent(size.Height, size.Width)};
+}
+
 // A range of the columns of one row.
 struct Columns {
     int64_t Begin, End;
+
+    size_t Count() const { return End - Begin; }
 
     Columns Within(Columns other) const {
         const int64_t begin = std::clamp(Begin, other.Begin, other.End);
@@ -47,11 +62,11 @@ int64_t DivideUp(int64_t dividend, int64_t divisor) {
 class Axis {
 public:
     // Centre maps to centre.
-    Axis(int32_t size, double perColumn, double perRow, int32_t columns, int32_t rows)
+    Axis(int64_t size, double perColumn, double perRow, PlaneSize turned)
         : m_Limit{size * kOne},
           m_PerColumn{std::llround(perColumn * kOne)},
           m_PerRow{std::llround(perRow * kOne)},
-          m_Origin{(m_Limit - (columns - 1) * m_PerColumn - (rows - 1) * m_PerRow) / 2} {}
+          m_Origin{(m_Limit - (turned.Width - 1) * m_PerColumn - (turned.Height - 1) * m_PerRow) / 2} {}
 
     int64_t At(int64_t column, int64_t row) const { return m_Origin + column * m_PerColumn + row * m_PerRow; }
     int64_t Step() const { return m_PerColumn; }
@@ -70,90 +85,143 @@ private:
     int64_t m_Limit, m_PerColumn, m_PerRow, m_Origin;
 };
 
+// Works in two steps, so that the result can take the place of the source. First the part of each new row that shows
+// the source is packed at the end of the storage; then the rows are spread out from its front.
 template <class Sample>
 class Rotation {
 public:
-    Rotation(const Plane<Sample>& source, Turn turn, Plane<Sample>& target)
+    Rotation(PlaneSize source, Turn turn)
         : m_Source{source},
-          m_Target{target},
-          m_X{source.Width(), turn.Cos, turn.Sin, target.Width(), target.Height()},
-          m_Y{source.Height(), -turn.Sin, turn.Cos, target.Width(), target.Height()} {}
+          m_Turned{TurnedSize(source, turn)},
+          m_X{source.Width, turn.Cos, turn.Sin, m_Turned},
+          m_Y{source.Height, -turn.Sin, turn.Cos, m_Turned} {
+        for (int64_t row = 0; TurnedBytes() != 0 && row < m_Turned.Height; ++row)
+            m_PackedBytes += Inside(row).Count() * sizeof(Sample);
+    }
 
-    void Paint(Sample fill) {
-        m_Fill.fill(fill);
-        for (int64_t top = 0; top < m_Target.Height(); top += kTileHeight)
-            PaintBand(static_cast<int32_t>(top), std::min(kTileHeight, static_cast<int32_t>(m_Target.Height() - top)));
+    size_t RoomNeeded() const {
+        return std::max(TurnedBytes(), Plane<Sample>::BytesFor(m_Source.Width, m_Source.Height) + m_PackedBytes);
+    }
+
+    // Empty when it cannot be had.
+    Plane<Sample> TurnedCopy(const Plane<Sample>& source, Sample fill) const {
+        Plane<Sample> target{m_Turned.Width, m_Turned.Height};
+        if (target) {
+            Pack(source, PackedRows(target));
+            Spread(target, fill);
+        }
+        return target;
+    }
+
+    bool Apply(Plane<Sample>& plane, Sample fill) const {
+        if (TurnedBytes() != 0 && plane.Storage().size() >= RoomNeeded()) {
+            Pack(plane, PackedRows(plane));
+            plane.Reshape(m_Turned.Width, m_Turned.Height);
+            Spread(plane, fill);
+            return true;
+        }
+        Plane<Sample> turned = TurnedCopy(plane, fill);
+        if (!turned)
+            return false;
+        plane = std::move(turned);
+        return true;
     }
 
 private:
-    void PaintBand(int32_t top, int32_t rows) {
-        std::array<Columns, kTileHeight> inside{};
-        for (int32_t i = 0; i < rows; ++i) {
-            inside[i] = m_X.Inside(top + i).Within(m_Y.Inside(top + i).Within({0, m_Target.Width()}));
-            Fill(m_Target.Row(top + i).first(inside[i].Begin));
-            Fill(m_Target.Row(top + i).subspan(inside[i].End));
-        }
-        for (int64_t left = 0; left < m_Target.Width(); left += kTileWidth) {
-            for (int32_t i = 0; i < rows; ++i)
-                Copy(top + i, inside[i].Within({left, left + kTileWidth}));
-        }
+    size_t TurnedBytes() const { return Plane<Sample>::BytesFor(m_Turned.Width, m_Turned.Height); }
+    Columns Inside(int64_t row) const { return m_X.Inside(row).Within(m_Y.Inside(row).Within({0, m_Turned.Width})); }
+    Sample* PackedRows(Plane<Sample>& plane) const {
+        return reinterpret_cast<Sample*>(plane.Storage().last(m_PackedBytes).data());
     }
 
-    void Fill(std::span<Sample> samples) const {
-        for (size_t done = 0; done < samples.size(); done += m_Fill.size())
-            std::copy_n(m_Fill.data(), std::min(m_Fill.size(), samples.size() - done), &samples[done]);
+    // The bottom row first, as the rows are stored.
+    void Pack(const Plane<Sample>& source, Sample* packed) const {
+        std::array<Columns, kTileHeight> inside{};
+        std::array<Sample*, kTileHeight> starts{};
+        for (int64_t bottom = m_Turned.Height - 1; bottom >= 0; bottom -= kTileHeight) {
+            const int64_t rows = std::min(kTileHeight, bottom + 1);
+            for (int64_t i = 0; i < rows; ++i) {
+                inside[i] = Inside(bottom - i);
+                starts[i] = std::exchange(packed, packed + inside[i].Count());
+            }
+            for (int64_t left = 0; left < m_Turned.Width; left += kTileWidth) {
+                for (int64_t i = 0; i < rows; ++i) {
+                    const Columns part = Columns{left, left + kTileWidth}.Within(inside[i]);
+                    Gather(source, part.Begin, bottom - i, {starts[i] + (part.Begin - inside[i].Begin), part.Count()});
+                }
+            }
+        }
     }
 
     // Three-byte samples move as words; the spare byte is overwritten by the next sample.
-    void Copy(int32_t row, Columns columns) {
+    void Gather(const Plane<Sample>& source, int64_t column, int64_t row, std::span<Sample> samples) const {
         constexpr size_t kWord = sizeof(Sample) == 3 ? 4 : sizeof(Sample);
-        if (columns.Begin == columns.End)
+        if (samples.empty())
             return;
-        const auto* topRow = reinterpret_cast<const uint8_t*>(m_Source.Row(0).data());
-        const auto stride = static_cast<int64_t>(m_Source.Stride());
+        const auto* topRow = reinterpret_cast<const uint8_t*>(source.Row(0).data());
+        const auto stride = static_cast<int64_t>(source.Stride());
         const int64_t stepX = m_X.Step();
         const int64_t stepY = m_Y.Step();
-        int64_t x = m_X.At(columns.Begin, row);
-        int64_t y = m_Y.At(columns.Begin, row);
+        int64_t x = m_X.At(column, row);
+        int64_t y = m_Y.At(column, row);
         const auto nearest = [&] {
             return topRow + ((x >> kFractionBits) * int64_t{sizeof(Sample)} - (y >> kFractionBits) * stride);
         };
 
-        Sample* sample = &m_Target.Row(row)[columns.Begin];
-        for (const Sample* last = &m_Target.Row(row)[columns.End - 1]; sample < last; ++sample, x += stepX, y += stepY)
+        Sample* const last = &samples.back();
+        for (Sample* sample = samples.data(); sample < last; ++sample, x += stepX, y += stepY)
             std::memcpy(sample, nearest(), kWord);
-        std::memcpy(sample, nearest(), sizeof(Sample));
+        std::memcpy(last, nearest(), sizeof(Sample));
     }
 
-    const Plane<Sample>& m_Source;
-    Plane<Sample>& m_Target;
-    Axis m_X, m_Y;
-    std::array<Sample, 512> m_Fill{};
-};
+    // No packed row is longer than its place, so a finished row never reaches those that still wait.
+    void Spread(Plane<Sample>& plane, Sample fill) const {
+        std::array<Sample, 512> fills{};
+        fills.fill(fill);
+        const auto fillIn = [&fills](std::span<Sample> samples) {
+            for (size_t done = 0; done < samples.size(); done += fills.size())
+                std::copy_n(fills.data(), std::min(fills.size(), samples.size() - done), &samples[done]);
+        };
 
-template <class Sample>
-Plane<Sample> RotatedPlane(const Plane<Sample>& source, Turn turn, Sample fill) {
-    const auto extent = [turn](int32_t along, int32_t across) {
-        constexpr double kRoundingNoise = 1e-6;
-        return std::llround(std::ceil(along * std::abs(turn.Cos) + across * std::abs(turn.Sin) - kRoundingNoise));
-    };
-    Plane<Sample> target{extent(source.Width(), source.Height()), extent(source.Height(), source.Width())};
-    if (target)
-        Rotation<Sample>{source, turn, target}.Paint(fill);
-    return target;
-}
+        const Sample* packed = PackedRows(plane);
+        for (int32_t y = plane.Height() - 1; y >= 0; --y) {
+            const Columns inside = Inside(y);
+            const std::span<Sample> row = plane.Row(y);
+            std::memmove(row.data() + inside.Begin, packed, inside.Count() * sizeof(Sample));
+            packed += inside.Count();
+            fillIn(row.first(inside.Begin));
+            fillIn(row.subspan(inside.End));
+            std::memset(static_cast<void*>(row.data() + row.size()), 0, plane.Stride() - row.size_bytes());
+        }
+    }
+
+    PlaneSize m_Source, m_Turned;
+    Axis m_X, m_Y;
+    size_t m_PackedBytes = 0;
+};
 
 }  // namespace
 
-Raster Rotated(const Raster& source, double degrees, PixelColor fill) {
+bool Rotate(Raster& raster, double degrees, PixelColor fill) {
+    if (!raster.Color || !std::isfinite(degrees))
+        return false;
+    if (ChangesNothing(degrees))
+        return true;
+
     const Turn turn = TurnOf(degrees);
-    Raster result{RotatedPlane(source.Color, turn, fill), {}, source.XPixelsPerMeter, source.YPixelsPerMeter};
-    if (result.Color && source.Alpha) {
-        result.Alpha = RotatedPlane(source.Alpha, turn, kAlphaClear);
-        if (!result.Alpha)
-            return {};
-    }
+    const PlaneSize size{raster.Color.Width(), raster.Color.Height()};
+    AlphaPlane alpha =
+        raster.Alpha ? Rotation<uint8_t>{size, turn}.TurnedCopy(raster.Alpha, kAlphaClear) : AlphaPlane{};
+    if ((raster.Alpha && !alpha) || !Rotation<PixelColor>{size, turn}.Apply(raster.Color, fill))
+        return false;
+    raster.Alpha = std::move(alpha);
     if (turn.Cos == 0)
-        std::swap(result.XPixelsPerMeter, result.YPixelsPerMeter);
-    return result;
+        std::swap(raster.XPixelsPerMeter, raster.YPixelsPerMeter);
+    return true;
+}
+
+size_t RoomToRotate(PlaneSize size, double degrees) {
+    if (!std::isfinite(degrees) || ChangesNothing(degrees))
+        return 0;
+    return Rotation<PixelColor>{size, TurnOf(degrees)}.RoomNeeded();
 }

@@ -58,15 +58,15 @@ uint32_t CWatermark::DrawApprovedImage() {
     return 1;
 }
 
-CRasterImage CWatermark::LoadFadedImage(ImageType type) const {
+CRasterImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
     const WatermarkPrivateData& block = *m_pPrivateData;
     CRasterImage image;
-    image.LoadW(std::wstring{FieldText(block.ImagePath)}.c_str(), type);
+    image.LoadW(std::wstring{FieldText(block.ImagePath)}.c_str(), type, -angle);
     if (block.ImageColor == 0)
         image.GrayScale();
     const bool fullIntensity = m_OutputType == kOutputPostScript || m_OutputType == kOutputPatternFill;
     image.FadeToWhite(fullIntensity ? kFullIntensity : block.ImageIntensity);
-    return image;
+    return image.Rotate2(-angle) ? std::move(image) : CRasterImage{};
 }
 
 uint32_t CWatermark::DrawImage(ImageType type) const {
@@ -74,9 +74,9 @@ uint32_t CWatermark::DrawImage(ImageType type) const {
     if (hostInfo == nullptr)
         return 0;
     const WatermarkPrivateData& block = *m_pPrivateData;
-    CRasterImage image = LoadFadedImage(type);
     const PageTurn turn = FetchPageTurn();
-    if (!image.Rotate2(-WorkingAngle(block.Angle, turn)))
+    const CRasterImage image = PrepareImage(type, WorkingAngle(block.Angle, turn));
+    if (!image.IsValid())
         return 0;
 
     BitmapDrawParams params{};

@@ -54,7 +54,7 @@ private:
 
     // image_watermark.cpp
     uint32_t DrawApprovedImage();
-    CRasterImage LoadFadedImage(ImageType type) const;
+    CRasterImage PrepareImage(ImageType type, int32_t angle) const;
     uint32_t DrawImage(ImageType type) const;
 
     const DriverSettingsRecord* m_pDriverSettings = nullptr;

@@ -36,7 +36,7 @@ const std::map<std::string, Sample>& Samples() {
 
 CRasterImage Decoded(std::span<const uint8_t> file, ImageType type, int64_t maxPixels = CRasterImage::kMaxPixels) {
     CRasterImage image;
-    image.Decode(file, type, maxPixels);
+    image.Decode(file, type, 0, maxPixels);
     return image;
 }
 

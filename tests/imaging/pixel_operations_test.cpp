@@ -1,8 +1,11 @@
+#include <windows.h>
+
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "base/angles.h"
+#include "standin/host/image_files.h"
 #include "tests/imaging/letter_images.h"
 
 namespace {
@@ -124,6 +127,20 @@ TEST(PixelOperations, AnyTurnTakesTheNearestPixelAndLeavesWhiteCorners) {
             const bool inside = fromX > 0 && fromX < 250 && fromY > 0 && fromY < 101;
             ASSERT_EQ(image.GetPixelColor(x, y), inside ? RgbColor(fromX, fromY, 0) : kWhitePixel) << degrees;
         }
+    }
+}
+
+TEST(PixelOperations, APlannedTurnGivesTheSameBytesInTheImagesOwnMemory) {
+    const standin::FileBytes file = standin::EncodeBmp({601, 45, [](int x, int y) { return RGB(x, y + 1, 9); }});
+    for (const double degrees : {1, 45, 90, 180, -200}) {
+        CRasterImage plain;
+        CRasterImage planned;
+        ASSERT_TRUE(plain.Decode(file, ImageType::Bmp) && planned.Decode(file, ImageType::Bmp, degrees));
+        const uint8_t* memory = planned.GetBits();
+        ASSERT_TRUE(plain.Rotate2(degrees) && planned.Rotate2(degrees));
+        EXPECT_EQ(planned.GetBits(), memory) << degrees;
+        ASSERT_EQ(planned.GetBitsSize(), plain.GetBitsSize());
+        EXPECT_EQ(memcmp(planned.GetBits(), plain.GetBits(), plain.GetBitsSize()), 0) << degrees;
     }
 }
 
