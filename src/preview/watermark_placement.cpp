@@ -14,8 +14,7 @@ PageBox WholePageBox(POINT corner, SizeF page, double zoom) {
             page};
 }
 
-PageBox FittedPageBox(POINT corner, SizeF page, double zoom, SizeF documentPaper) {
-    const SizeF fitted = FitInto(documentPaper, ToPixel(page.width), ToPixel(page.height));
+PageBox FittedPageBox(POINT corner, SizeF page, double zoom, SizeF fitted) {
     const SizeF zoomed{fitted.width * zoom, fitted.height * zoom};
     const int32_t left = ToPixel(corner.x + (page.width - fitted.width) / 2);
     const int32_t top = ToPixel(corner.y + (page.height - fitted.height) / 2);
@@ -34,7 +33,10 @@ std::optional<PageBox> PageBoxOf(const PageCellRecord& cell, const RECT& sheet, 
                                  const std::optional<SizeF>& documentPaper) {
     const POINT corner{cell.FullPageX, cell.FullPageY};
     const SizeF page{static_cast<double>(cell.FullPageWidth), static_cast<double>(cell.FullPageHeight)};
-    PageBox box = documentPaper ? FittedPageBox(corner, page, zoom, *documentPaper) : WholePageBox(corner, page, zoom);
+    const SizeF fitted = documentPaper ? FitInto(*documentPaper, cell.FullPageWidth, cell.FullPageHeight) : page;
+    if (fitted.width <= 0 || fitted.height <= 0 || zoom <= 0)
+        return std::nullopt;
+    PageBox box = documentPaper ? FittedPageBox(corner, page, zoom, fitted) : WholePageBox(corner, page, zoom);
     box.clip.right = std::min(box.clip.right, sheet.right);
     box.clip.bottom = std::min(box.clip.bottom, sheet.bottom);
     if (IsEmpty(box.clip))

@@ -22,6 +22,8 @@ TEST(PageBox, IsZoomedFittedAndCut) {
     EXPECT_THAT(PageBoxOf(cell, kSheet, 1, SizeF{1, 1}), box({30, 89, 131, 190}, {80, 139}));
     EXPECT_FALSE(PageBoxOf(cell, kSheet, 0, std::nullopt));
     EXPECT_FALSE(PageBoxOf(cell, kSheet, 1, SizeF{}));
+    // A backward shift can put a page at negative coordinates, where rounding would make a pixel out of nothing.
+    EXPECT_FALSE(PageBoxOf({.FullPageX = -5, .FullPageY = -5}, kSheet, 1, SizeF{}));
 }
 
 TEST(Position, ATurnKeepsTheCentreOrTheStartingCorner) {
