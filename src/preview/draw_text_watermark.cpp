@@ -107,7 +107,7 @@ void CDrawPreview::DrawTextWatermark(HDC dc, const PageCellRecord& cell, const R
     const PointF corner = StartingCorner(pose.size, pose.angle);
     const POINT middle =
         ToPixel({box->center.x + shift.x * Zoom() + corner.x, box->center.y + shift.y * Zoom() + corner.y});
-    // The spacing is measured on the sheet; this brings it down to the page.
+    // The spacing is in pixels of the sheet; this takes off only the padding around a page in its cell.
     const PointF stretch{(box->size.width - 2) / m_CellWidth, (box->size.height - 2) / m_CellHeight};
 
     const bool gray = IsReplacedByGray(mark.Color, m_pDriverHost->GetHostInfo(), m_pDriverSettings);
