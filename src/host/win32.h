@@ -3,5 +3,10 @@
 
 #include <windows.h>
 
+#undef GetCharABCWidths
+#undef GetCharWidth
+#undef GetCharWidthFloat
+#undef GetGlyphOutline
+#undef GetKerningPairs
 #undef LoadBitmap
 #undef LoadString

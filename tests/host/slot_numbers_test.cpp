@@ -1,7 +1,10 @@
 // The numbers here are the host's. A slot added to or dropped from an interface moves the ones behind it.
 
+#include "host/bitmap_context.h"
 #include "host/control_set.h"
+#include "host/device_context.h"
 #include "host/feature_set.h"
+#include "host/font_manager.h"
 #include "host/installer.h"
 #include "tests/support/raw_slots.h"
 
@@ -95,13 +98,83 @@ TEST(SlotNumbers, Brush) {
     });
 }
 
-TEST(SlotNumbers, PrintedBitmap) {
+TEST(SlotNumbers, Bitmap) {
     using Api = CApiObjBitmap;
     ExpectSlots({
-        {6, &Api::GetInfoHeader},
-        {7, &Api::GetColorTable},
-        {12, &Api::SetBits},
+        {0, &Api::Destroy},          {1, &Api::GetBitmapHandle}, {2, &Api::IsValid},        {3, &Api::GetStride},
+        {4, &Api::GetPaletteHandle}, {5, &Api::CreateDIB},       {6, &Api::GetInfoHeader},  {7, &Api::GetColorTable},
+        {8, &Api::GetBits},          {9, &Api::GetColorUsage},   {10, &Api::GetStateValue}, {11, &Api::SetColorUsage},
+        {12, &Api::SetBits},         {13, &Api::SetSize},        {14, &Api::SelectPalette}, {15, &Api::SelectBitmap},
+        {16, &Api::CopyFormat},      {17, &Api::TestStateFlag},  {18, &Api::SetJPEGBits},   {19, &Api::SetTrueColor},
     });
+}
+
+TEST(SlotNumbers, Font) {
+    using Api = CApiObjFont;
+    ExpectSlots({
+        {0, &Api::Destroy},
+        {1, &Api::GetFontHandle},
+        {2, &Api::GetFontDesc},
+        {3, &Api::GetUserValue},
+        {4, &Api::SetUserValue},
+        {5, &Api::CalculateXForm},
+        {6, &Api::GetFontManager},
+        {7, &Api::GetFontDataProvider},
+    });
+}
+
+TEST(SlotNumbers, FontManager) {
+    using Api = CApiFontManager;
+    ExpectSlots({
+        {0, &Api::Destroy},
+        {1, &Api::SetFont},
+        {2, &Api::ResetCharCache},
+        {3, &Api::FilterNewChars},
+        {4, &Api::GetMaxGlyphOutlineSize},
+        {5, &Api::GetMaxStringOutlineSize},
+        {6, &Api::GetMaxGlyphDataSize},
+        {7, &Api::GetMaxTrueTypeGlyphSize},
+        {8, &Api::GetGlyphOutline},
+        {9, &Api::GetTransformedGlyphOutline},
+        {10, &Api::GetGlyphBitmapSub},
+        {11, &Api::GetTrueTypeGlyph},
+        {12, &Api::GetGlyphData},
+        {13, &Api::GetGlyphIndex},
+        {14, &Api::GetVerticalGlyphIndex},
+        {15, &Api::GetFontTable},
+        {16, &Api::GetTextMetricW},
+        {17, &Api::GetTextMetricA},
+        {18, &Api::GetTextAlign},
+        {19, &Api::GetCharABCWidths},
+        {20, &Api::GetCharWidth},
+        {21, &Api::GetCharWidthFloat},
+        {22, &Api::GetKerningPairs},
+        {23, &Api::GetOutlineTextMetricsW},
+        {24, &Api::GetOutlineTextMetricsA},
+        {25, &Api::GetFontLanguageInfo},
+        {26, &Api::GetTextFaceW},
+        {27, &Api::GetTextFaceA},
+        {28, &Api::GetFontCodePage},
+        {29, &Api::GetCharsetCodePage},
+        {30, &Api::GetFontCharset},
+        {31, &Api::GetFontValue},
+        {32, &Api::IsBoldSimulation},
+        {33, &Api::IsRotatedBoldSimulation},
+        {34, &Api::GetStringBitmap},
+    });
+}
+
+TEST(SlotNumbers, FontDataProvider) {
+    using Api = CApiFontDataProvider;
+    ExpectSlots({{1, &Api::GetFontTable}, {3, &Api::GetGlyphData}, {4, &Api::GetFontValue}});
+}
+
+TEST(SlotNumbers, DeviceContext) {
+    ExpectSlots({{11, &CApiDeviceContext::GetTextMode}, {12, &CApiDeviceContext::GetDeviceInfo}});
+}
+
+TEST(SlotNumbers, BitmapContext) {
+    ExpectSlots({{16, &CApiBitmapContext::GetTarget}, {52, &CApiBitmapTarget::UseDibSection}});
 }
 
 TEST(SlotNumbers, Collection) {
