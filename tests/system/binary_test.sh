@@ -14,3 +14,8 @@ for protection in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
     grep -qw $protection headers || fail "$protection is off"
 done
 grep -q 'PE File Base Relocations' headers || fail "there are no relocations, so ASLR cannot move it"
+
+# Nothing in the module creates these classes. A class's type name is linked only along with its table of slots.
+for class in CFontManager CObjFont CObjBitmap; do
+    grep -qaP "\\x00${#class}$class\\x00" "$DIST/VlWMark.dll" || fail "$class is not linked in"
+done

@@ -1,0 +1,66 @@
+#include "fontobj/bold_passes.h"
+
+#include <cmath>
+
+#include "base/rounding.h"
+
+namespace {
+
+struct Shift {
+    double x;
+    double y;
+};
+
+// In pixels.
+int32_t BoldStrength(int32_t fontHeight) {
+    if (fontHeight < 112)
+        return 1;
+    if (fontHeight < 336)
+        return 2;
+    return fontHeight < 672 ? 3 : fontHeight / 224 + 1;
+}
+
+void AddMirrored(std::vector<Shift>& shifts, double x, double y) {
+    shifts.insert(shifts.end(), {{x, y}, {x, -y}, {-x, y}, {-x, -y}});
+}
+
+// The wider the circle, the more points it takes to close it: every 45 degrees, every 22.5, then every 180 / radius.
+void AddCircle(std::vector<Shift>& shifts, int32_t radius) {
+    constexpr double kRadiansPerDegree = 0.01745329;
+    if (radius >= 4) {
+        const double diagonal = RoundToInt(radius * 0.707);
+        AddMirrored(shifts, diagonal, diagonal);
+    }
+    if (radius >= 7) {
+        const double a = RoundToInt(radius * 0.923);
+        const double b = RoundToInt(radius * 0.382);
+        shifts.insert(shifts.end(), {{a, b}, {b, a}, {a, -b}, {b, -a}, {-a, b}, {-b, a}, {-a, -b}, {-b, -a}});
+    }
+    if (radius > 20) {
+        const double step = 180.0 / radius;
+        for (int32_t index = 0; index * step < 90; ++index) {
+            const double angle = index * step * kRadiansPerDegree;
+            AddMirrored(shifts, radius * std::cos(angle), radius * std::sin(angle));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<POINT> BoldPasses(POINT place, int32_t fontHeight, int32_t verticalFromHeight) {
+    const int32_t strength = BoldStrength(fontHeight);
+    const double reach = strength;
+    std::vector<Shift> shifts{{1, 0}, {-1, 0}};
+    if (strength >= 2) {
+        shifts.insert(shifts.end(), {{reach, 0}, {-reach, 0}});
+        if (fontHeight >= verticalFromHeight)
+            shifts.insert(shifts.end(), {{0, reach}, {0, -reach}});
+    }
+    AddCircle(shifts, strength);
+
+    std::vector<POINT> passes;
+    passes.reserve(shifts.size());
+    for (const Shift shift : shifts)
+        passes.push_back({TruncateToInt(place.x + shift.x), TruncateToInt(place.y + shift.y)});
+    return passes;
+}

@@ -1,0 +1,16 @@
+// GDI's character sets and the code pages that the host pairs them with.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint32_t kShiftJisCodePage = 932;
+inline constexpr uint32_t kGbkCodePage = 936;
+inline constexpr uint32_t kHangulCodePage = 949;
+inline constexpr uint32_t kBig5CodePage = 950;
+inline constexpr uint32_t kWesternCodePage = 1252;
+inline constexpr uint32_t kJohabCodePage = 1361;
+
+uint32_t CodePageOfCharset(uint8_t charset);
+
+// DEFAULT_CHARSET for all but the East Asian, the Western and the Arabic code page.
+uint8_t CharsetOfCodePage(uint32_t codePage);

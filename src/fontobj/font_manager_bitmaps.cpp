@@ -1,0 +1,171 @@
+// CFontManager: the glyphs and strings that it draws itself.
+#include <algorithm>
+
+#include "base/trace.h"
+#include "base/windows_version.h"
+#include "fontobj/bold_passes.h"
+#include "fontobj/font_manager.h"
+#include "fontobj/gdi_font.h"
+#include "fontobj/glyph_codes.h"
+#include "fontobj/glyph_raster.h"
+
+namespace {
+
+// Where the caller wants a raster.
+struct RasterTarget {
+    void* buffer;
+    uint32_t size;
+    GLYPHMETRICS* metrics;
+
+    uint32_t Report(const GLYPHMETRICS& result, uint32_t resultSize) const {
+        if (metrics != nullptr && resultSize != 0)
+            *metrics = result;
+        return resultSize;
+    }
+};
+
+// Has `draw` put the text on a canvas of the cell's size, and delivers the cropped ink.
+template <class Draw>
+uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& target, Draw draw) {
+    if (target.buffer == nullptr)
+        return target.Report(cell.metrics, cell.Size());
+    if (target.size < cell.Size()) {
+        DebugTrace("CFontManager::GetGlyphBitmapSub(): Glyph Size over (%d < %d). Adjusted.\n",
+                   static_cast<int>(target.size), static_cast<int>(cell.Size()));
+        cell.NarrowTo(target.size);
+    }
+    if (cell.Size() == 0)
+        return 0;
+
+    const GlyphCanvas canvas{font.dc, cell.RowBytes(), cell.metrics.gmBlackBoxY};
+    const ScopedSelection selected{canvas.DC(), font.handle};
+    if (!canvas || !selected || canvas.Pixels().size() != cell.Size())
+        return 0;
+    draw(canvas.DC(), cell.drawAt);
+
+    auto* raster = static_cast<uint8_t*>(target.buffer);
+    std::ranges::copy(canvas.Pixels(), raster);
+    GLYPHMETRICS cropped = cell.metrics;
+    const uint32_t size = CropGlyphBitmap(raster, cell.RowBytes(), cell.metrics.gmBlackBoxY, cropped);
+    std::transform(raster, raster + size, raster, [](uint8_t pixels) { return static_cast<uint8_t>(~pixels); });
+    return target.Report(cropped, size);
+}
+
+// A glyph's raster is to hold the glyph alone.
+UniqueFont CreateFontWithoutLines(FontDescription font) {
+    font.Flags &= FontDescription::kCellHeight | FontDescription::kItalic;
+    return CreateGdiFont(font);
+}
+
+bool DrawsNarrow(const SelectedFont& font) {
+    if (!font.ansi)
+        return false;
+    return NeedsNarrowDrawing() || (font.Has(FontDescription::kGlyphIndices) ? font.CharSet != SHIFTJIS_CHARSET
+                                                                             : font.CharSet == SYMBOL_CHARSET);
+}
+
+bool IsWindowsXPOrLater() {
+    constexpr DWORD kWindowsXP = 0x501;
+    const OSVERSIONINFOA version = GetWindowsVersion();
+    return version.dwMajorVersion * 0x100 + version.dwMinorVersion >= kWindowsXP;
+}
+
+bool TakesBoldPasses(const SelectedFont& font) {
+    return !font.ansi || font.CharSet != SHIFTJIS_CHARSET;
+}
+
+// Draws at the run's place and then, over that, at each of `passes`.
+template <class Output, class Char>
+void DrawPasses(Output textOut, const TextRun& run, const Char* text, size_t count, std::span<const POINT> passes) {
+    const auto drawAt = [&](POINT place, UINT options) {
+        textOut(run.dc, place.x, place.y, options, run.rectangle, text, static_cast<UINT>(count), run.spacing);
+    };
+    drawAt(run.place, run.options);
+    if (!passes.empty())
+        SetBkMode(run.dc, TRANSPARENT);
+    for (const POINT place : passes)
+        drawAt(place, run.options & ~UINT{ETO_OPAQUE});
+}
+
+// One pixel more to the right and downward.
+void Thicken(const TextRun& run) {
+    SetBkMode(run.dc, TRANSPARENT);
+    for (const POINT shift : {POINT{0, 1}, POINT{1, 0}, POINT{1, 1}}) {
+        ExtTextOutW(run.dc, run.place.x + shift.x, run.place.y + shift.y, run.options, run.rectangle, run.text.data(),
+                    static_cast<UINT>(run.text.size()), run.spacing);
+    }
+}
+
+}  // namespace
+
+uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics) {
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        std::optional<TextExtent> extent = LargestExtent();
+        if (!extent) {
+            DebugTrace("CFontManager::GetGlyphOutline(): Error - Could not get TEXTMETRIC!\n");
+            return 0U;
+        }
+        GetCharWidth(character, character, &extent->advance);
+        return Rasterize(font, LayOutCell(*extent, font, kGlyphCellMargin), {buffer, size, metrics},
+                         [&](HDC dc, POINT place) { DrawGlyph(font, dc, place, character); });
+    });
+}
+
+uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void* buffer, uint32_t size,
+                                       GLYPHMETRICS* metrics) {
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        const std::optional<TextExtent> largest = LargestExtent();
+        SIZE measured{};
+        if (text == nullptr || !largest || !GetTextExtentPointW(font.dc, text, count, &measured))
+            return 0U;
+        const TextExtent extent{measured.cx, measured.cy, largest->ascent, measured.cx};
+        return Rasterize(font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
+                         [&](HDC dc, POINT place) {
+                             ExtTextOutW(dc, place.x, place.y, ETO_RTLREADING, nullptr, text, count, nullptr);
+                         });
+    });
+}
+
+bool CFontManager::IsRotatedBoldSimulation() {
+    const FontDescription* font = Description();
+    return IsBoldSimulation() != 0 && font != nullptr && font->Orientation != 0;
+}
+
+void CFontManager::DrawGlyph(const SelectedFont& font, HDC dc, POINT place, wchar_t character) {
+    const UniqueFont plain =
+        font.ansi && font.Has(FontDescription::kUnderline) ? CreateFontWithoutLines(font) : nullptr;
+    const ScopedSelection selected{dc, plain.get()};
+
+    const UINT options = font.Has(FontDescription::kGlyphIndices) ? ETO_GLYPH_INDEX : 0;
+    const TextRun run{dc, place, options, nullptr, {&character, 1}, nullptr};
+    if (DrawsNarrow(font))
+        DrawTextBoldA(font, run);
+    else
+        DrawTextBoldW(font, run);
+
+    const DeviceInfoRecord* device = m_pDeviceContext->GetDeviceInfo();
+    if (device != nullptr && device->ThickensGlyphs() && !font.Has(FontDescription::kSemibold))
+        Thicken(run);
+}
+
+void CFontManager::DrawTextBoldW(const SelectedFont& font, const TextRun& run) {
+    std::vector<POINT> passes;
+    if (IsBoldSimulation() != 0 && TakesBoldPasses(font) && (font.ansi || !IsWindowsXPOrLater()))
+        passes = BoldPasses(run.place, font.Height, kWideVerticalBoldHeight);
+    DrawPasses(ExtTextOutW, run, run.text.data(), run.text.size(), passes);
+}
+
+void CFontManager::DrawTextBoldA(const SelectedFont& font, const TextRun& run) {
+    std::vector<POINT> passes;
+    if (IsBoldSimulation() != 0 && TakesBoldPasses(font))
+        passes = BoldPasses(run.place, font.Height, kAnsiVerticalBoldHeight);
+
+    if (NeedsNarrowDrawing() && !font.Has(FontDescription::kGlyphIndices)) {
+        const wchar_t first = run.text.front();
+        const std::string bytes = NarrowCharacter(first, GetCharsetCodePage(first), true);
+        DrawPasses(ExtTextOutA, run, bytes.data(), bytes.size(), passes);
+    } else {
+        // The narrow call takes glyph indices as 16-bit values too, and a symbol's code is its low byte.
+        DrawPasses(ExtTextOutA, run, reinterpret_cast<const char*>(run.text.data()), run.text.size(), passes);
+    }
+}

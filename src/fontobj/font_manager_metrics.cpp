@@ -1,0 +1,151 @@
+// CFontManager: what GDI knows about the font.
+#include <algorithm>
+#include <vector>
+
+#include "base/rounding.h"
+#include "base/trace.h"
+#include "fontobj/font_manager.h"
+
+namespace {
+
+template <class Metrics, class Read>
+std::unique_ptr<Metrics> ReadTextMetrics(HDC dc, Read read, char suffix) {
+    auto metrics = std::make_unique<Metrics>();
+    if (read(dc, metrics.get()))
+        return metrics;
+    DebugTrace("CFontManager::GetTextMetric%c(): Error - Could not get the TEXTMETRIC%c!\n", suffix, suffix);
+    return nullptr;
+}
+
+template <class Metrics>
+TextExtent ExtentOf(const Metrics& metrics) {
+    return {.width = metrics.tmMaxCharWidth,
+            .height = SaturateToInt(int64_t{metrics.tmAscent} + metrics.tmDescent),
+            .ascent = metrics.tmAscent};
+}
+
+bool TracedWidths(BOOL measured, const char* member) {
+    if (!measured) {
+        DebugTrace("CFontManager::%s(): Error #%d - Could not get the charater widths!\n", member,
+                   static_cast<int>(GetLastError()));
+    }
+    return measured != FALSE;
+}
+
+// The narrow calls cannot measure a glyph index, so the first glyph's black box is tried in place of its width.
+bool MeasureAnsiGlyphs(const SelectedFont& font, uint32_t first, uint32_t last, int32_t* widths) {
+    GLYPHMETRICS metrics{};
+    metrics.gmBlackBoxX = static_cast<UINT>(font.Width);
+    const DWORD result = GetGlyphOutlineA(font.dc, first, GGO_GLYPH_INDEX, &metrics, 0, nullptr, nullptr);
+    if (result == GDI_ERROR)
+        return GetCharWidthA(font.dc, first, last, widths) != FALSE;
+    widths[0] = static_cast<int32_t>(metrics.gmBlackBoxX);
+    return result != 0;
+}
+
+template <class Char>
+void ClearFace(Char* face, uint32_t count) {
+    if (face != nullptr && count != 0)
+        face[0] = Char{};
+}
+
+}  // namespace
+
+TEXTMETRICW* CFontManager::GetTextMetricW() {
+    if (m_pTextMetricW)
+        return m_pTextMetricW.get();
+    return WithSelectedFont<TEXTMETRICW*>(nullptr, [&](const SelectedFont& font) {
+        if (!font.ansi)
+            m_pTextMetricW = ReadTextMetrics<TEXTMETRICW>(font.dc, GetTextMetricsW, 'W');
+        return m_pTextMetricW.get();
+    });
+}
+
+TEXTMETRICA* CFontManager::GetTextMetricA() {
+    if (m_pTextMetricA)
+        return m_pTextMetricA.get();
+    return WithSelectedFont<TEXTMETRICA*>(nullptr, [&](const SelectedFont& font) {
+        if (font.ansi)
+            m_pTextMetricA = ReadTextMetrics<TEXTMETRICA>(font.dc, GetTextMetricsA, 'A');
+        return m_pTextMetricA.get();
+    });
+}
+
+std::optional<TextExtent> CFontManager::LargestExtent() {
+    if (const TEXTMETRICW* wide = GetTextMetricW())
+        return ExtentOf(*wide);
+    if (const TEXTMETRICA* narrow = GetTextMetricA())
+        return ExtentOf(*narrow);
+    return std::nullopt;
+}
+
+bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) {
+    return WithSelectedFont(false, [&](const SelectedFont& font) {
+        if (last < first || widths == nullptr)
+            return false;
+        if (font.ansi && font.Has(FontDescription::kGlyphIndices))
+            return MeasureAnsiGlyphs(font, first, last, widths);
+        return TracedWidths((font.ansi ? GetCharWidthA : GetCharWidth32W)(font.dc, first, last, widths),
+                            "GetCharWidth");
+    });
+}
+
+bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) {
+    return WithSelectedFont(false, [&](const SelectedFont& font) {
+        return first <= last && widths != nullptr &&
+               TracedWidths(GetCharWidthFloatA(font.dc, first, last, widths), "GetCharWidthFloat");
+    });
+}
+
+bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) {
+    return WithSelectedFont(false, [&](const SelectedFont& font) {
+        if (last < first || widths == nullptr)
+            return false;
+        if (font.Has(FontDescription::kOutline))
+            return (font.ansi ? GetCharABCWidthsA : GetCharABCWidthsW)(font.dc, first, last, widths) != FALSE;
+
+        // GDI knows no bearings of a font without outlines.
+        std::vector<int32_t> advances(size_t{LOWORD(last - first)} + 1);
+        if (!GetCharWidth(LOWORD(first), LOWORD(last), advances.data()))
+            return false;
+        std::ranges::transform(advances, widths, [](int32_t advance) { return ABC{0, static_cast<UINT>(advance), 0}; });
+        return true;
+    });
+}
+
+uint32_t CFontManager::GetTextAlign() {
+    return WithSelectedFont(0U, [](const SelectedFont& font) { return ::GetTextAlign(font.dc); });
+}
+
+uint32_t CFontManager::GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) {
+    return WithSelectedFont(0U, [&](const SelectedFont& font) { return GetKerningPairsA(font.dc, count, pairs); });
+}
+
+uint32_t CFontManager::GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) {
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        return font.Has(FontDescription::kOutline) ? ::GetOutlineTextMetricsW(font.dc, size, metrics) : 0;
+    });
+}
+
+uint32_t CFontManager::GetOutlineTextMetricsA(uint32_t size, OUTLINETEXTMETRICA* metrics) {
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        return font.Has(FontDescription::kOutline) ? ::GetOutlineTextMetricsA(font.dc, size, metrics) : 0;
+    });
+}
+
+uint32_t CFontManager::GetFontLanguageInfo() {
+    return WithSelectedFont(kNoFontLanguageInfo,
+                            [](const SelectedFont& font) { return ::GetFontLanguageInfo(font.dc); });
+}
+
+uint32_t CFontManager::GetTextFaceW(uint32_t count, wchar_t* face) {
+    ClearFace(face, count);
+    return WithSelectedFont(
+        0U, [&](const SelectedFont& font) { return ::GetTextFaceW(font.dc, SaturateToInt(count), face); });
+}
+
+uint32_t CFontManager::GetTextFaceA(uint32_t count, char* face) {
+    ClearFace(face, count);
+    return WithSelectedFont(
+        0U, [&](const SelectedFont& font) { return ::GetTextFaceA(font.dc, SaturateToInt(count), face); });
+}

@@ -1,0 +1,74 @@
+// The members are defined by concern: the format in obj_bitmap.cpp, the rest in obj_bitmap_pixels.cpp and
+// obj_bitmap_selection.cpp.
+#pragma once
+
+#include <span>
+
+#include "host/bitmap_object.h"
+#include "host/bitmap_state.h"
+
+// A device-independent bitmap whose pixels lie in a DIB section or in plain memory, as the host's context decides.
+// Its layout is fixed (see host/bitmap_state.h), so it releases its handles itself instead of holding owners.
+class CObjBitmap final : public CApiObjBitmap {
+public:
+    // When memory is short it has no state, and every slot fails.
+    CObjBitmap();
+    // For placement at the start of a block that has room for the state, the colour table and the pixels. The block
+    // stays the caller's.
+    CObjBitmap(HANDLE section, uint32_t offset, int32_t width, int32_t height, uint32_t bitCount, uint32_t compression,
+               uint32_t colorsUsed);
+    CObjBitmap(const CObjBitmap&) = delete;
+    CObjBitmap& operator=(const CObjBitmap&) = delete;
+    ~CObjBitmap();
+
+    void SetBitmapContext(CApiBitmapContext* context, uint32_t fallbackMode);
+
+    void* Destroy(uint32_t flags) override;
+    bool IsValid() override;
+    uint32_t GetStride() override;
+    BITMAPINFOHEADER* GetInfoHeader() override { return m_pState != nullptr ? &m_pState->Header : nullptr; }
+    RGBQUAD* GetColorTable() override { return m_pState != nullptr ? m_pState->ColorTable : nullptr; }
+    uint32_t GetColorUsage() override { return m_pState != nullptr ? m_pState->ColorUsage : 0; }
+    uint32_t GetStateValue() override { return m_pState != nullptr ? m_pState->ReservedValue : 0; }
+    bool TestStateFlag() override;
+    void SetColorUsage(uint32_t usage) override;
+    bool SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) override;
+    bool SetTrueColor() override;
+    // `other` must be a CObjBitmap.
+    CApiObjBitmap* CopyFormat(CApiObjBitmap* other) override;
+
+    HBITMAP GetBitmapHandle() override;
+    uint32_t CreateDIB(HDC dc) override;
+    void* GetBits() override { return m_pState != nullptr ? m_pState->Bits : nullptr; }
+    bool SetBits(const void* source, uint32_t size, uint32_t offset) override;
+    bool SetJPEGBits(const void* data, uint32_t size, uint32_t offset) override;
+
+    HPALETTE GetPaletteHandle() override;
+    // With a null DC, these two put back what they displaced.
+    bool SelectPalette(HDC dc) override;
+    HBITMAP SelectBitmap(HDC dc) override;
+
+private:
+    std::span<RGBQUAD> Colors() const { return {m_pState->ColorTable, m_pState->ColorCapacity()}; }
+
+    bool CreatePlainBuffer();
+    bool AllocateGlobalBits();
+    HBITMAP CreateSection(HDC dc);
+    bool WriteBits(const void* source, uint32_t size, uint32_t offset);
+    void HoldBits(void* bits, uint32_t size);
+    void HoldInlineBits();
+    void FreeGlobalBits();
+    void ReleaseBits();
+
+    bool MayNeedPalette() const;
+    void RealizeInto(HDC dc);
+    void RestoreBitmap();
+    void RestorePalette();
+    void ReleasePalette();
+
+    bool m_PlainBuffer = false;  // the bits come from GlobalAlloc
+    uint32_t m_PlainBufferSize = 0;
+    CObjBitmapState* m_pState = nullptr;
+};
+
+static_assert(sizeof(CObjBitmap) + sizeof(CObjBitmapState) == kInlineBitmapSize);
