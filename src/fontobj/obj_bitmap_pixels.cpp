@@ -56,7 +56,8 @@ uint32_t CObjBitmap::CreateDIB(HDC dc) {
 bool CObjBitmap::CreatePlainBuffer() {
     ReleaseBits();
     HoldBits(nullptr, 0);
-    if (IsValid() && !AllocateGlobalBits() && m_pState->FallbackMode == kAllowBandFallback) {
+    const bool empty = DibImageSize(m_pState->Header) == 0U;
+    if (!empty && !AllocateGlobalBits() && m_pState->FallbackMode == kAllowBandFallback) {
         m_pState->Header.biHeight = kFallbackRows;
         AllocateGlobalBits();
     }

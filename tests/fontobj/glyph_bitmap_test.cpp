@@ -136,7 +136,6 @@ TEST_P(GlyphBitmaps, ThickenOnADeviceThatAsksForItUnlessSemibold) {
     EXPECT_THAT(InkOf(Drawn(L'H')), IsBox(plain));
 }
 
-// In the wide mode, Windows has emboldened fonts itself since XP.
 TEST_P(GlyphBitmaps, SimulatedBoldGrowsWithTheFontInTheAnsiMode) {
     const bool ansi = GetParam();
     for (const bool byIndex : {false, true}) {

@@ -47,7 +47,7 @@ TEST_P(GlyphOutlines, AreDrawnWhereGdiHasNone) {
     EXPECT_EQ(Glyph::Outline(font.GetFontManager(), L'g', GGO_NATIVE), drawn);
     EXPECT_EQ(Doubled(L'g', GGO_NATIVE), drawn);
 
-    // Only a Japanese font of the printer's own, which stands for no other face, still goes to GDI.
+    // A handle that is held already still serves a Japanese font whose two face names agree.
     font.description.Flags = FontDescription::kNoHandle;
     font.description.CharSet = SHIFTJIS_CHARSET;
     EXPECT_EQ(Glyph::Outline(font.GetFontManager(), L'g', GGO_NATIVE), drawn);
