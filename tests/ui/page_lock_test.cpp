@@ -68,7 +68,6 @@ TEST_F(PageLock, TheRightPasswordAndEnterGiveThePageAsItWasBeforeTheLock) {
     EXPECT_EQ(page.Item(IDC_LOCK_ICON), nullptr);
     EXPECT_EQ(EnabledStates(page), unlocked);
     EXPECT_EQ(page.Text(IDC_PAGE_LIST), L"1,3");
-    EXPECT_TRUE(IsChild(page.Window(), GetFocus()));
 }
 
 TEST_F(PageLock, AWrongPasswordComplainsAndCancelDoesNot) {

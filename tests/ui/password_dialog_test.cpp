@@ -146,6 +146,17 @@ TEST_F(Password, VerificationErasesOnlyAPasswordThatTheHostKnowsToo) {
     EXPECT_THAT(host.info.StoredPassword, Each(0));
 }
 
+TEST_F(Password, NoFailingHostCallLetsAnEmptyEntryThrough) {
+    dialogs.otherwise = [](HWND dialog) { ModalDialogs::Press(dialog, IDOK); };
+    for (int failing = 0, calls = 1; failing < calls; ++failing) {
+        calls = 0;
+        host.onCall = [&](std::string_view) { return calls++ == failing; };
+        CopyToField(host.info.EnteredPassword, "sesame");
+        EXPECT_EQ(Ask(), UnlockAnswer::kWrong) << "call " << failing;
+    }
+    host.onCall = nullptr;
+}
+
 TEST_F(Password, TheDialogWipesItsEntry) {
     alignas(CIDTrkPsdConfDlg) char storage[sizeof(CIDTrkPsdConfDlg)] = {};
     const auto holdsEntry = [&] {
