@@ -69,6 +69,9 @@ LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT 
 
 void ApiControlSetWatermark::OnButtonKey(PushButton button, WPARAM key) {
     if (key == VK_RETURN || g_AccessLetters[kButtonKeys[button].letter].Matches(key)) {
+        // The key's character is already in the queue, and as a mnemonic it would press a button once more.
+        MSG character;
+        PeekMessageW(&character, m_ButtonProcs[button].Window(), WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE);
         RunButton(button);
     } else if (key == VK_TAB) {
         // Tab comes here only when no dialog manager has taken it.

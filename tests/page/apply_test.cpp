@@ -1,0 +1,174 @@
+// What reaches the device mode: the pages, Apply, and the defaults.
+
+#include "tests/page/page_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PageApply : public PageFixture {
+protected:
+    // Defaults that print DRAFT on the first page only.
+    void MakeDefaults() {
+        Choose(L"DRAFT", 2).PageSelection = kFirstPageOnly;
+        host.defaultDevMode = host.devMode;
+    }
+};
+
+TEST_F(PageApply, ThePageListTakesOnlyWhatItCanStore) {
+    OpenOn(TextMark(L"Mine"));
+    page->Pick(IDC_PAGE_SELECTION, L"Listed pages");
+    EXPECT_EQ(page->FocusedId(), IDC_PAGE_LIST);
+    page->Type(IDC_PAGE_LIST, L"01,a3,05-7");
+    EXPECT_EQ(page->Text(IDC_PAGE_LIST), L"1,3,5-7");
+    page->Append(IDC_PAGE_LIST, L"," + std::wstring(40, L'9'));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().PageList, "1,3,5-7," + std::string(31, '9'));
+
+    page->Pick(IDC_PAGE_SELECTION, L"First page only");
+    page->Click(IDC_FIRST_PAGE);
+    EXPECT_TRUE(page->Apply());
+    EXPECT_STREQ(Block().PageList, "");
+    EXPECT_EQ(std::tuple(Block().PageSelection, Block().FirstPageCheck), std::tuple(kFirstPageOnly, 1));
+}
+
+TEST_F(PageApply, AnInvalidPageListKeepsTheUserOnThePage) {
+    OpenOn(TextMark(L"Mine"));
+    page->Pick(IDC_PAGE_SELECTION, L"Listed pages");
+    page->Type(IDC_PAGE_LIST, L"3-");
+    page->Focus(IDC_NAME);
+    dialogs.Answer(IDOK);
+    EXPECT_FALSE(page->Leave());
+    ExpectComplaint(IDS_BAD_PAGE_LIST, IDC_PAGE_LIST);
+    dialogs.Answer(IDOK);
+    EXPECT_FALSE(page->Apply());
+    page->environment.hostKind = kHostKindAnsi;
+    EXPECT_FALSE(page->Apply());
+
+    page->Pick(IDC_WATERMARK_LIST, L"(None)");
+    EXPECT_TRUE(page->Leave());
+}
+
+TEST_F(PageApply, AForcedFirstPageFollowsTheListEvenIfItsEditKeepsTheFocus) {
+    host.Settings().FirstPageContent = DriverSettingsRecord::kFirstPageAutomatic;
+    OpenOn(TextMark(L"Mine"));
+    EXPECT_TRUE(page->IsChecked(IDC_FIRST_PAGE));
+    EXPECT_FALSE(page->IsEnabled(IDC_FIRST_PAGE));
+    page->Pick(IDC_PAGE_SELECTION, L"Listed pages");
+    EXPECT_FALSE(page->IsChecked(IDC_FIRST_PAGE));
+    page->Type(IDC_PAGE_LIST, L"1,4");
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().FirstPageCheck, 1);
+}
+
+TEST_F(PageApply, NothingIsWrittenUnlessTheEditsAreSaved) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    const standin::DeviceMode devMode = host.devMode;
+    const standin::ValueStore store = host.userStore;
+    page->Type(IDC_TEXT, L"Changed");
+
+    const struct {
+        const wchar_t* name;
+        std::vector<int> answers;
+        bool result;
+    } cases[] = {
+        {L"A", {IDNO}, true}, {L" ", {IDOK}, false}, {L"COPY", {IDYES, IDOK}, false}, {L"B", {IDYES, IDCANCEL}, false}};
+    for (const auto& c : cases) {
+        page->Paste(IDC_NAME, c.name);
+        for (const int answer : c.answers)
+            dialogs.Answer(answer);
+        EXPECT_EQ(page->Apply(), c.result) << c.name;
+        EXPECT_TRUE(host.devMode == devMode && host.userStore == store) << c.name;
+    }
+}
+
+TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
+    auto* job = host.devMode.Create<JobOptionsBlock>(kJobOptionsBlockId);
+    auto* first = host.devMode.Create<ExclusiveFeatureBlock>(60003);
+    auto* second = host.devMode.Create<ExclusiveFeatureBlock>(60000);
+    first->FeatureOn = second->FeatureOn = 1;
+    DriverSettingsRecord& settings = host.Settings();
+    host.SetResolution(600);
+    settings.Flags = DriverSettingsRecord::kFlagClearedByWatermark;
+    settings.ResolutionMode = DriverSettingsRecord::kResolutionModeCustom;
+    settings.CustomResolution = 600;
+    settings.QualityMode = 9;
+    host.info.ModelClass = HostInfoRecord::kModelLikeDefault;
+    host.resolutions.resize(2);
+    host.resolutions[0].ModelClass = HostInfoRecord::kModelLikeDefault;
+    host.resolutions[0].ModeCodes[0] = 3;
+    Open();
+    const auto observed = [&] {
+        return std::vector<uint32_t>{job->Mode,      job->HasWatermark,   first->FeatureOn,    second->FeatureOn,
+                                     settings.Flags, settings.Resolution, settings.QualityMode};
+    };
+    const std::vector<uint32_t> before = observed();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(observed(), before);
+
+    page->Pick(IDC_WATERMARK_LIST, L"DRAFT");
+    EXPECT_EQ(page->Page().ApplyChanges(), 1U);
+    EXPECT_THAT(observed(), ElementsAre(0x10001, 1, 0, 1, 0, 1200, 0));
+    const uint32_t width = settings.WatermarkTextWidth;
+    EXPECT_GT(width, uint32_t{settings.WatermarkTextHeight});
+    page->Type(IDC_TEXT_SIZE, L"75");
+    SaveAndApply();
+    EXPECT_NEAR(settings.WatermarkTextWidth, width / 2.0, 20);
+}
+
+TEST_F(PageApply, BlocksThatTheHostMovedOrCutShortAreRespected) {
+    OpenOn(TextMark(L"Mine", 33));
+    standin::DeviceMode old = std::move(host.devMode);
+    host.devMode = old;
+    host.devMode.Remove(kWatermarkBlockId);
+    host.devMode.Create<OldestWatermarkBlock>(kWatermarkBlockId);
+    host.devMode.Create<ExclusiveFeatureBlock>(kJobOptionsBlockId);
+    std::ranges::fill(old.Bytes(), 0xEE);
+    const auto tail = [&] {
+        const auto* end = reinterpret_cast<const uint8_t*>(host.Watermark()) + sizeof(OldestWatermarkBlock);
+        return std::vector(end, end + sizeof(WatermarkPrivateData));
+    };
+    const std::vector<uint8_t> before = tail();
+
+    page->Type(IDC_ANGLE, L"5");
+    EXPECT_STREQ(SaveAndApply().WatermarkName, L"Mine");
+    EXPECT_EQ(Block().Header.BlockSize, sizeof(OldestWatermarkBlock));
+    EXPECT_EQ(tail(), before);
+    EXPECT_NE(uint32_t{host.Settings().WatermarkTextWidth}, 0U);
+    EXPECT_THAT(old.Bytes(), testing::Each(0xEE));
+}
+
+TEST_F(PageApply, RestoreDefaultsBringsBackTheDefaultBlockOnEveryKindOfHost) {
+    MakeDefaults();
+    for (const uint32_t kind : {0U, kHostKindAnsi}) {
+        Choose(L"COPY", 3);
+        Open({.hostKind = kind, .defaultsMode = true});
+        page->Click(IDC_NEW);
+        page->Click(IDC_RESTORE_DEFAULTS);
+        EXPECT_EQ(page->Text(IDC_TEXT), L"DRAFT");
+        EXPECT_EQ(page->Selection(IDC_PAGE_SELECTION), kFirstPageOnly);
+        page->Activate();
+        EXPECT_FALSE(page->IsEnabled(IDC_RESTORE_DEFAULTS));
+        EXPECT_TRUE(page->Apply());
+        EXPECT_STREQ(Block().Text, L"DRAFT");
+
+        page->Click(IDC_FIRST_PAGE);
+        EXPECT_TRUE(page->IsEnabled(IDC_RESTORE_DEFAULTS));
+        page.reset();
+    }
+    Open();
+    EXPECT_FALSE(page->IsVisible(IDC_RESTORE_DEFAULTS));
+}
+
+TEST_F(PageApply, RestoreDefaultsDoesNothingWhileLocked) {
+    MakeDefaults();
+    Choose(L"COPY", 3);
+    host.info.State = HostInfoRecord::kStateLockActive | HostInfoRecord::kStatePasswordLock;
+    Open({.defaultsMode = true});
+    page->Command(IDC_RESTORE_DEFAULTS);
+    EXPECT_EQ(Selected(), L"COPY");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The page without a mouse, and the toolbar.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "tests/page/page_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using PageKeyboard = PageFixture;
+
+TEST_F(PageKeyboard, TabVisitsEveryControlOnce) {
+    Open();
+    page->Click(IDC_NEW);
+    page->Focus(IDC_WATERMARK_LIST);
+    std::vector<int> visited;
+    for (int step = 0; step < 18; ++step) {
+        page->PressKey(page->FocusedId(), VK_TAB);
+        visited.push_back(page->FocusedId());
+    }
+    EXPECT_THAT(visited,
+                ElementsAre(IDC_NEW, IDC_DELETE, IDC_NAME, IDC_SAVE, IDC_TEXT, IDC_FONT, IDC_TEXT_SIZE,
+                            IDC_STYLE_TOOLBAR, IDC_COLOR, IDC_COPIES, IDC_IMAGE_PATH, IDC_BROWSE, IDC_OFFSET_X,
+                            IDC_OFFSET_Y, IDC_ANGLE, IDC_ANCHOR_AT_CENTER, IDC_PAGE_SELECTION, IDC_FIRST_PAGE));
+
+    // As from a host whose message loop has no dialog manager.
+    page->Focus(IDC_NEW);
+    SendMessageW(page->Item(IDC_NEW), WM_KEYDOWN, VK_TAB, 1);
+    page->Pump();
+    EXPECT_EQ(page->FocusedId(), IDC_DELETE);
+}
+
+TEST_F(PageKeyboard, EnterPressesTheFocusedButtonAndNotTheSheetsOk) {
+    Open();
+    page->PressKey(IDC_NEW, VK_RETURN);
+    page->Type(IDC_NAME, L"");
+    dialogs.Answer(IDOK);
+    page->PressKey(IDC_SAVE, VK_RETURN);
+    ExpectComplaint(IDS_NAME_MISSING, IDC_NAME);
+
+    page->Type(IDC_NAME, L"Mine");
+    page->PressKey(IDC_SAVE, VK_RETURN);
+    EXPECT_EQ(page->FocusedId(), IDC_WATERMARK_LIST);
+    EXPECT_THAT(Entries(), ElementsAre(L"Mine"));
+    dialogs.Answer(IDCANCEL);
+    page->PressKey(IDC_BROWSE, VK_RETURN);
+    EXPECT_EQ(page->FocusedId(), IDC_IMAGE_PATH);
+    dialogs.Answer(IDYES);
+    page->PressKey(IDC_DELETE, VK_RETURN);
+    EXPECT_THAT(Entries(), ElementsAre());
+    EXPECT_TRUE(page->Sheet().IsOpen());
+}
+
+TEST_F(PageKeyboard, AnAccessLetterPressesItsButtonOnce) {
+    Open();
+    page->PressKey(IDC_NEW, 'A');
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01"));
+    dialogs.Answer(IDNO);
+    page->PressKey(IDC_DELETE, 'D');
+    page->PressKey(IDC_SAVE, 'A');
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01"));
+    EXPECT_FALSE(page->IsEnabled(IDC_SAVE));
+}
+
+TEST_F(PageKeyboard, HotKeysPressOnlyEnabledButtons) {
+    Open();
+    for (const char key : {'D', 'N', 'E', 'A'}) {
+        SendMessageW(page->Window(), WM_HOTKEY, 0, MAKELPARAM(MOD_ALT, key));
+        page->Pump();
+    }
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01"));
+}
+
+TEST_F(PageKeyboard, TheToolbarWorksWithArrowsAndSpaceAndThenWithTheMouse) {
+    OpenOn(TextMark(L"Mine"));
+    const auto checked = [&] { return std::pair{page->IsChecked(IDC_BOLD), page->IsChecked(IDC_ITALIC)}; };
+    page->PressKey(IDC_TEXT_SIZE, VK_TAB);
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_SPACE);
+    EXPECT_EQ(checked(), std::pair(true, false));
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_RIGHT);
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_SPACE);
+    EXPECT_EQ(checked(), std::pair(true, true));
+
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_LEFT);
+    page->Click(IDC_BOLD);
+    EXPECT_EQ(checked(), std::pair(false, true));
+    EXPECT_EQ(SaveAndApply().Style, kStyleItalic);
+}
+
+TEST_F(PageKeyboard, TheToolbarHasOneTipThatFollowsTheMouse) {
+    host.strings[IDS_ITALIC_TIP] = L"&Italic...";
+    OpenOn(TextMark(L"Mine"));
+    const auto tipAt = [&](int x) {
+        SendMessageW(page->Item(IDC_STYLE_TOOLBAR), WM_MOUSEMOVE, 0, MAKELPARAM(x, 5));
+        HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr);
+        EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+        wchar_t text[400] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.lpszText = text;
+        SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
+        return std::wstring{text};
+    };
+    EXPECT_EQ(tipAt(22), L"Bold");
+    EXPECT_EQ(tipAt(23), L"Italic");
+    EXPECT_EQ(tipAt(60), L"Italic");
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// Choosing, creating, saving and deleting watermarks.
+
+#include "tests/page/page_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PageList = PageFixture;
+
+TEST_F(PageList, TheBlockChoosesByNameThenByPredefinedPosition) {
+    StoreUsers({TextMark(L"\u4E00"), TextMark(L"\u4E8C")});
+    const struct {
+        const wchar_t* name;
+        uint32_t index;
+        const wchar_t* shown;
+    } cases[] = {{L"\u4E8C", 0, L"\u4E8C"}, {L"ENTWURF", 2, L"DRAFT"}, {L"\u4E09", 4, L"(None)"}};
+    for (const auto& c : cases) {
+        Choose(c.name, c.index);
+        Open();
+        EXPECT_EQ(Selected(), c.shown);
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(Block().WatermarkOn, Selected() != L"(None)");
+        page.reset();
+    }
+    Open();
+    EXPECT_THAT(page->Items(IDC_WATERMARK_LIST),
+                ElementsAre(L"(None)", L"\u4E8C", L"\u4E00", L"COPY", L"DRAFT", L"CONFIDENTIAL 2", L"CONFIDENTIAL 1"));
+}
+
+TEST_F(PageList, OnlyPredefinedWatermarksAreRetitledAlsoInAShortList) {
+    WMSettingsRecord predefined = TextMark(L"VERTRAULICH 1");
+    predefined.IsPredefined = 1;
+    Put(host.userStore, {predefined, TextMark(L"Mine")});
+    Choose(L"Gone", 1);
+    Open();
+    EXPECT_THAT(page->Items(IDC_WATERMARK_LIST), ElementsAre(L"(None)", L"Mine", L"CONFIDENTIAL 1"));
+    EXPECT_EQ(Selected(), L"(None)");
+
+    page->Pick(IDC_WATERMARK_LIST, L"Mine");
+    dialogs.Answer(IDYES);
+    page->Click(IDC_DELETE);
+    EXPECT_THAT(page->Items(IDC_WATERMARK_LIST), ElementsAre(L"(None)", L"CONFIDENTIAL 1"));
+}
+
+TEST_F(PageList, NewProposesTheFirstFreeNameUntilTheListIsFull) {
+    Records records;
+    for (int number = 1; number <= 19; ++number)
+        records.push_back(TextMark((number < 10 ? L"untitled_0" : L"untitled_") + std::to_wstring(number)));
+    StoreUsers(records);
+    Open();
+    page->Click(IDC_NEW);
+    EXPECT_EQ(Selected(), L"Untitled_20");
+    EXPECT_EQ(page->FocusedId(), IDC_NAME);
+    page->Click(IDC_SAVE);
+    EXPECT_FALSE(page->IsEnabled(IDC_NEW));
+
+    dialogs.Answer(IDNO);
+    page->Click(IDC_DELETE);
+    EXPECT_EQ(Selected(), L"Untitled_20");
+    dialogs.Answer(IDYES);
+    page->Click(IDC_DELETE);
+    EXPECT_EQ(Selected(), L"(None)");
+    EXPECT_TRUE(page->IsEnabled(IDC_NEW));
+}
+
+TEST_F(PageList, NewAsksAboutAPendingWatermark) {
+    host.strings[IDS_CONFIRM_SAVE] = L"Keep %s %s%n?";
+    Open();
+    page->Click(IDC_NEW);
+    dialogs.Answer(IDCANCEL);
+    page->Click(IDC_NEW);
+    EXPECT_EQ(dialogs.shown.back().text, L"Keep this watermark %s%n?");
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01"));
+
+    dialogs.Answer(IDYES);
+    page->Click(IDC_NEW);
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_02", L"Untitled_01"));
+    dialogs.Answer(IDNO);
+    page->Click(IDC_NEW);
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01"));
+    EXPECT_EQ(Selected(), L"(None)");
+}
+
+TEST_F(PageList, SaveRefusesWhatCannotBeStored) {
+    OpenOn(TextMark(L"Mine"));
+    const struct {
+        int edit;
+        std::wstring text;
+        uint32_t message;
+    } cases[] = {
+        {IDC_NAME, L" \u3000", IDS_NAME_MISSING},
+        {IDC_NAME, L"draft", IDS_NAME_RESERVED},
+        {IDC_TEXT, L" ", IDS_CONTENT_MISSING},
+        {IDC_IMAGE_PATH, folder.Write(L"scan.tif"), IDS_IMAGE_TYPE_UNSUPPORTED},
+        {IDC_IMAGE_PATH, folder.Path() + L"gone.png", IDS_IMAGE_UNREADABLE},
+    };
+    for (const auto& c : cases) {
+        page->Paste(c.edit, c.text);
+        dialogs.Answer(IDOK);
+        page->Click(IDC_SAVE);
+        ExpectComplaint(c.message, c.edit);
+        EXPECT_THAT(Entries(), ElementsAre(L"Mine"));
+        page->Activate();
+    }
+}
+
+TEST_F(PageList, RenamingUpdatesTheWatermarkInPlace) {
+    StoreUsers({TextMark(L"One", 11), TextMark(L"Two")});
+    Put(host.sharedStore, {TextMark(L"Shared")});
+    Open();
+    for (const auto& [from, to] : {std::pair{L"One", L" Uno "}, {L"Two", L"TWO"}, {L"Shared", L"Ours"}}) {
+        page->Pick(IDC_WATERMARK_LIST, from);
+        page->Paste(IDC_NAME, to);
+        page->Click(IDC_SAVE);
+        EXPECT_EQ(Selected(), page->Text(IDC_NAME));
+        EXPECT_FALSE(page->IsEnabled(IDC_SAVE));
+    }
+    EXPECT_TRUE(page->Apply());
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Uno", L"TWO"));
+    EXPECT_EQ(Stored().front().Size, 11U);
+    EXPECT_THAT(StoredNames(ValueStoreKind::Shared), ElementsAre(L"Ours"));
+}
+
+TEST_F(PageList, OverwritingKeepsTheCurrentWatermarkSelected) {
+    StoreUsers({TextMark(L"A", 11), TextMark(L"B", 22), TextMark(L"C", 33)});
+    Choose(L"B");
+    Open();
+    page->Paste(IDC_NAME, L"c");
+    dialogs.Answer(IDNO);
+    page->Click(IDC_SAVE);
+    EXPECT_EQ(page->Text(IDC_NAME), L"B");
+
+    for (const wchar_t* name : {L"c", L"a"}) {
+        page->Paste(IDC_NAME, name);
+        dialogs.Answer(IDYES);
+        page->Click(IDC_SAVE);
+        EXPECT_EQ(Selected(), name);
+    }
+    EXPECT_TRUE(page->Apply());
+    EXPECT_THAT(StoredNames(), ElementsAre(L"a"));
+    EXPECT_EQ(Block().TextSize, 22);
+    EXPECT_EQ(Block().SelectedIndex, 4U);
+}
+
+TEST_F(PageList, LeavingAPendingWatermarkGoesToThePickedOneOnlyAfterASave) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B"), TextMark(L"C")});
+    Open();
+    const auto leaveFor = [&](const wchar_t* picked, std::initializer_list<int> answers) {
+        for (const int answer : answers)
+            dialogs.Answer(answer);
+        page->Pick(IDC_WATERMARK_LIST, picked);
+        return Selected();
+    };
+    page->Click(IDC_NEW);
+    EXPECT_EQ(leaveFor(L"A", {IDNO}), L"(None)");
+
+    page->Click(IDC_NEW);
+    page->Paste(IDC_NAME, L"C");
+    EXPECT_EQ(leaveFor(L"B", {IDCANCEL}), L"Untitled_01");
+    EXPECT_EQ(leaveFor(L"B", {IDYES, IDCANCEL}), L"Untitled_01");
+    // The overwrite moves the picked entry up.
+    EXPECT_EQ(leaveFor(L"B", {IDYES, IDYES}), L"B");
+    EXPECT_EQ(page->Text(IDC_TEXT), L"B");
+
+    page->Click(IDC_NEW);
+    page->Paste(IDC_NAME, L"A");
+    EXPECT_EQ(leaveFor(L"(None)", {IDYES, IDNO}), L"(None)");
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01", L"C", L"B", L"A"));
+}
+
+TEST_F(PageList, AWatermarkWithoutContentCannotBeLeft) {
+    OpenOn(TextMark(L"Mine"));
+    page->Type(IDC_TEXT, L"");
+    dialogs.Answer(IDOK);
+    page->Pick(IDC_WATERMARK_LIST, L"DRAFT");
+    ExpectComplaint(IDS_CONTENT_MISSING, IDC_TEXT);
+    EXPECT_EQ(Selected(), L"Mine");
+}
+
+TEST_F(PageList, SavesAndDeletionsOutliveEveryReloadUntilTheyAreApplied) {
+    OpenOn(TextMark(L"Old"));
+    dialogs.Answer(IDYES);
+    page->Click(IDC_DELETE);
+    Create(L"Fresh");
+
+    page->Activate();
+    EXPECT_EQ(Selected(), L"Fresh");
+    page->Sheet().Collection().AttachHost(&host);
+    EXPECT_EQ(Selected(), L"Fresh");
+    page->Page().ShowPage(page->Sheet().Window());
+    EXPECT_THAT(Entries(), ElementsAre(L"Fresh"));
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Old"));
+
+    EXPECT_TRUE(page->Apply());
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Fresh"));
+    StoreUsers({TextMark(L"From elsewhere")});
+    page->Activate();
+    EXPECT_THAT(Entries(), ElementsAre(L"From elsewhere"));
+}
+
+TEST_F(PageList, ARefreshDropsAPendingWatermarkWithAllThatItShowed) {
+    StoreUsers({TextMark(L"Mine")});
+    Open();
+    page->Click(IDC_NEW);
+    page->Activate();
+    EXPECT_EQ(Selected(), L"(None)");
+    EXPECT_FALSE(page->IsEnabled(IDC_TEXT));
+
+    page->Pick(IDC_WATERMARK_LIST, L"DRAFT");
+    page->Click(IDC_NEW);
+    page->Paste(IDC_IMAGE_PATH, WriteImage());
+    page->Click(IDC_ANCHOR_AT_CENTER);
+    page->Type(IDC_ANGLE, L"10");
+    page->Activate();
+    EXPECT_EQ(page->Text(IDC_TEXT), L"DRAFT");
+    EXPECT_THAT(page->Text(IDC_IMAGE_PATH), IsEmpty());
+    EXPECT_EQ(page->Number(IDC_ANGLE), 55);
+
+    // No question comes, so no answer can cost another watermark.
+    page->Pick(IDC_WATERMARK_LIST, L"Mine");
+    EXPECT_THAT(Entries(), ElementsAre(L"Mine"));
+}
+
+TEST_F(PageList, ARefreshForgetsTheCornerThatThePreviewRemembered) {
+    WMSettingsRecord mark = TextMark(L"A rather long text");
+    mark.AnchorAtCenter = 0;
+    OpenOn(mark);
+    page->Type(IDC_ANGLE, L"90");
+    ASSERT_NE(page->Number(IDC_OFFSET_X), 0);
+    page->Activate();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(std::tuple(Block().Angle, Block().OffsetX, Block().OffsetY), std::tuple(0, 0, 0));
+}
+
+TEST_F(PageList, AnAnswerIsVoidWhenTheSelectionChangedUnderTheQuestion) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    dialogs.Handle([&](HWND box) {
+        SendMessageW(page->Item(IDC_WATERMARK_LIST), CB_SETCURSEL, 1, 0);
+        SendMessageW(page->Window(), WM_COMMAND, MAKEWPARAM(IDC_WATERMARK_LIST, CBN_SELCHANGE), 0);
+        ModalDialogs::Press(box, IDYES);
+    });
+    page->Click(IDC_DELETE);
+    EXPECT_THAT(Entries(), ElementsAre(L"B", L"A"));
+}
+
+TEST_F(PageList, TheDropDownIsAsWideAsItsLongestName) {
+    OpenOn(TextMark(L"A"));
+    const auto droppedWidth = [&] {
+        page->Command(IDC_WATERMARK_LIST, CBN_DROPDOWN);
+        return SendMessageW(page->Item(IDC_WATERMARK_LIST), CB_GETDROPPEDWIDTH, 0, 0);
+    };
+    const LRESULT narrow = droppedWidth();
+    page->Type(IDC_NAME, std::wstring(45, L'W'));
+    page->Click(IDC_SAVE);
+    EXPECT_EQ(Selected().size(), 39U);
+    EXPECT_GT(droppedWidth(), 2 * narrow);
+}
+
+}  // namespace
