@@ -8,6 +8,7 @@
 #include "tests/support/leak_counts.h"
 #include "tests/support/raw_slots.h"
 #include "tests/support/ui_module_calls.h"
+#include "ui/settings_page.h"
 
 namespace {
 
@@ -154,6 +155,28 @@ TEST_F(PageWindows, HelpAndLayoutGoToTheHost) {
     EXPECT_THAT(ui.calls, ElementsAre(standin::UiCall{kRelayoutExport, page->Window(), 61353, 0, owner},
                                       standin::UiCall{kSmallHelpExport, name, 4503, 0, owner},
                                       standin::UiCall{kBigHelpExport, name, 4503, IDC_NAME, owner}));
+}
+
+// No slot leads to these, so they run from this program's copy of the code.
+TEST_F(PageWindows, TheColourButtonAndThePrintersKey) {
+    WMSettingsRecord mark = TextMark(L"Mine");
+    mark.Color = RGB(0, 0, 255);
+    OpenOn(mark);
+    const auto& object = static_cast<ApiControlSetWatermark&>(page->Page());
+
+    // Without a picture, the bar is at the top.
+    const UniqueBitmap button = object.MakeColorButtonBitmap(0);
+    const UniqueDC dc{CreateCompatibleDC(nullptr)};
+    const ScopedSelection selected{dc.get(), button.get()};
+    EXPECT_EQ(GetPixel(dc.get(), 15, 4), mark.Color);
+    EXPECT_EQ(GetPixel(dc.get(), 15, 5), GetSysColor(COLOR_3DFACE));
+
+    const std::wstring printer = LR"(System\CurrentControlSet\Control\Print\Printers\,,server,tested)";
+    host.printerName = LR"(\\server\tested)";
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, (printer + L"\\PrinterDriverData").c_str(), nullptr, REG_NONE, nullptr, 0);
+    EXPECT_EQ(object.CanOpenPrinterDriverData(KEY_READ), ERROR_SUCCESS);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, printer.c_str());
+    EXPECT_EQ(object.CanOpenPrinterDriverData(KEY_READ), ERROR_FILE_NOT_FOUND);
 }
 
 }  // namespace
