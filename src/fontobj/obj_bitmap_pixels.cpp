@@ -127,8 +127,9 @@ bool CObjBitmap::SetJPEGBits(const void* data, uint32_t size, uint32_t offset) {
 }
 
 bool CObjBitmap::WriteBits(const void* source, uint32_t size, uint32_t offset) {
-    // An inline JPEG bitmap has no bit count to work a size out from. Its block is as large as its header says.
-    const bool sizedByCaller = m_pState->IsInline() && m_pState->BitsSize == 0;
+    // An inline JPEG bitmap has no bit count to work a size out from. Its block is as large as its header says,
+    // until SetSize gives it a bit count and writes a size of its own there.
+    const bool sizedByCaller = m_pState->IsInline() && m_pState->BitsSize == 0 && m_pState->Header.biBitCount == 0;
     const uint32_t held = sizedByCaller ? m_pState->Header.biSizeImage : m_pState->BitsSize;
     if (offset > held || size > held - offset)
         return false;

@@ -206,6 +206,16 @@ TEST(InlineBitmap, LiesInTheCallersBlock) {
     }
 }
 
+TEST(InlineBitmap, TakesAStreamOfTheCallersSizeButDoesNotGrowWithSetSize) {
+    const GuardedBuffer block{kInlineBitmapSize + 8};
+    const UniqueApiObject<CObjBitmap> bitmap{new (block.As<void>()) CObjBitmap{nullptr, 0, 9, 9, 0, BI_JPEG, 0}};
+    bitmap->GetInfoHeader()->biSizeImage = 4;
+    EXPECT_TRUE(bitmap->SetJPEGBits(kPixels, 4, 0));
+    EXPECT_FALSE(bitmap->SetJPEGBits(kPixels, 4, 1));
+    bitmap->SetSize(100, 100, 8, 1);
+    EXPECT_FALSE(bitmap->SetBits(kPixels, 4, 4));
+}
+
 TEST_F(Bitmap, AnInlineOneSharesItsSectionWithGdi) {
     const UniqueHandle section{CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr)};
     void* view = MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, 0);
