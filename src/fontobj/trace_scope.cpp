@@ -10,6 +10,15 @@ namespace {
 
 constinit std::atomic<int32_t> g_TraceDepth{0};
 
+// How a scope's line starts: the word, then a blank for each level.
+struct LineStart {
+    LineStart(const char* word, int32_t depth) {
+        std::snprintf(text, sizeof text, "%s%*s", word, std::max(depth, 0), "");
+    }
+
+    char text[256];
+};
+
 }  // namespace
 
 int32_t TraceDepth(int32_t delta) {
@@ -23,7 +32,7 @@ void TraceScopeEnter(ScopeText& scope, const char* name, const char* format, ...
     scope[0] = '\0';
     if (!DebugTraceEnabled())
         return;
-    const int32_t depth = std::max(TraceDepth(1), 0);
+    const int32_t depth = TraceDepth(1);
     if (name == nullptr)
         return;
     std::snprintf(scope, sizeof scope, "%s ", name);
@@ -35,13 +44,13 @@ void TraceScopeEnter(ScopeText& scope, const char* name, const char* format, ...
         std::vsnprintf(details, sizeof details, format, arguments);
         va_end(arguments);
     }
-    DebugTrace("Enter%*s -->> %s %s\n", depth, "", scope, details);
+    DebugTrace("%s -->> %s %s\n", LineStart{"Enter", depth}.text, scope, details);
 }
 
 void TraceScopeLeave(const ScopeText& scope) {
     if (!DebugTraceEnabled())
         return;
-    const int32_t depth = std::max(TraceDepth(-1), 0);
+    const int32_t depth = TraceDepth(-1);
     if (scope[0] != '\0')
-        DebugTrace("Leave%*s<<-- %s\n", depth, "", scope);
+        DebugTrace("%s<<-- %s\n", LineStart{"Leave", depth}.text, scope);
 }

@@ -42,10 +42,10 @@ BigEndianReader FirstSingleSubstitution(BigEndianReader gsub) {
 
 std::optional<LocaFormat> ReadLocaFormat(BigEndianReader head) {
     constexpr size_t kIndexToLocFormat = 50;
-    const std::optional<uint16_t> format = head.U16(kIndexToLocFormat);
-    if (!format)
+    const std::optional<uint16_t> indexToLocFormat = head.U16(kIndexToLocFormat);
+    if (!indexToLocFormat)
         return std::nullopt;
-    return *format % 2 != 0 ? LocaFormat::kLong : LocaFormat::kShort;
+    return *indexToLocFormat % 2 != 0 ? LocaFormat::kLong : LocaFormat::kShort;
 }
 
 std::optional<GlyphExtent> LocateGlyph(BigEndianReader loca, LocaFormat format, uint16_t glyph) {
@@ -96,9 +96,9 @@ uint32_t ReadFontCodePage(BigEndianReader os2) {
         {Bit(20), kBig5CodePage},     {Bit(21), kJohabCodePage},
     };
 
-    const uint32_t range = os2.U32(kCodePageRange1).value_or(0);
+    const uint32_t ulCodePageRange1 = os2.U32(kCodePageRange1).value_or(0);
     for (const auto& claim : kClaims) {
-        if (HasAny(range, claim.bit))
+        if (HasAny(ulCodePageRange1, claim.bit))
             return claim.codePage;
     }
     return kWesternCodePage;
