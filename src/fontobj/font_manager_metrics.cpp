@@ -9,12 +9,9 @@
 namespace {
 
 template <class Metrics, class Read>
-std::unique_ptr<Metrics> ReadTextMetrics(HDC dc, Read read, char suffix) {
+std::unique_ptr<Metrics> ReadTextMetrics(HDC dc, Read read) {
     auto metrics = std::make_unique<Metrics>();
-    if (read(dc, metrics.get()))
-        return metrics;
-    DebugTrace("CFontManager::GetTextMetric%c(): Error - Could not get the TEXTMETRIC%c!\n", suffix, suffix);
-    return nullptr;
+    return read(dc, metrics.get()) ? std::move(metrics) : nullptr;
 }
 
 template <class Metrics>
@@ -24,12 +21,24 @@ TextExtent ExtentOf(const Metrics& metrics) {
             .ascent = metrics.tmAscent};
 }
 
-bool TracedWidths(BOOL measured, const char* member) {
-    if (!measured) {
-        DebugTrace("CFontManager::%s(): Error #%d - Could not get the charater widths!\n", member,
-                   static_cast<int>(GetLastError()));
-    }
+// The format takes GDI's error number.
+bool TracedWidths(BOOL measured, const char* failureFormat) {
+    if (!measured)
+        DebugTrace(failureFormat, static_cast<int>(GetLastError()));
     return measured != FALSE;
+}
+
+// In a double-byte code page, a code that is no character may be measured as two, which the caller has no room for.
+template <class Measure, class Width>
+BOOL MeasureNarrow(Measure measure, HDC dc, uint32_t first, uint32_t last, Width* widths) {
+    if (last > UINT16_MAX)
+        return FALSE;
+    const size_t count = size_t{last} - first + 1;
+    std::vector<Width> measured(2 * count);
+    if (!measure(dc, first, last, measured.data()))
+        return FALSE;
+    std::copy_n(measured.begin(), count, widths);
+    return TRUE;
 }
 
 // The narrow calls cannot measure a glyph index, so the first glyph's black box is tried in place of its width.
@@ -38,7 +47,7 @@ bool MeasureAnsiGlyphs(const SelectedFont& font, uint32_t first, uint32_t last, 
     metrics.gmBlackBoxX = static_cast<UINT>(font.Width);
     const DWORD result = GetGlyphOutlineA(font.dc, first, GGO_GLYPH_INDEX, &metrics, 0, nullptr, nullptr);
     if (result == GDI_ERROR)
-        return GetCharWidthA(font.dc, first, last, widths) != FALSE;
+        return MeasureNarrow(GetCharWidthA, font.dc, first, last, widths) != FALSE;
     widths[0] = static_cast<int32_t>(metrics.gmBlackBoxX);
     return result != 0;
 }
@@ -55,8 +64,11 @@ TEXTMETRICW* CFontManager::GetTextMetricW() {
     if (m_pTextMetricW)
         return m_pTextMetricW.get();
     return WithSelectedFont<TEXTMETRICW*>(nullptr, [&](const SelectedFont& font) {
-        if (!font.ansi)
-            m_pTextMetricW = ReadTextMetrics<TEXTMETRICW>(font.dc, GetTextMetricsW, 'W');
+        if (!font.ansi) {
+            m_pTextMetricW = ReadTextMetrics<TEXTMETRICW>(font.dc, GetTextMetricsW);
+            if (!m_pTextMetricW)
+                DebugTrace("CFontManager::GetTextMetricW(): Error - Could not get the TEXTMETRICW!\n");
+        }
         return m_pTextMetricW.get();
     });
 }
@@ -65,8 +77,11 @@ TEXTMETRICA* CFontManager::GetTextMetricA() {
     if (m_pTextMetricA)
         return m_pTextMetricA.get();
     return WithSelectedFont<TEXTMETRICA*>(nullptr, [&](const SelectedFont& font) {
-        if (font.ansi)
-            m_pTextMetricA = ReadTextMetrics<TEXTMETRICA>(font.dc, GetTextMetricsA, 'A');
+        if (font.ansi) {
+            m_pTextMetricA = ReadTextMetrics<TEXTMETRICA>(font.dc, GetTextMetricsA);
+            if (!m_pTextMetricA)
+                DebugTrace("CFontManager::GetTextMetricA(): Error - Could not get the TEXTMETRICA!\n");
+        }
         return m_pTextMetricA.get();
     });
 }
@@ -85,15 +100,17 @@ bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) 
             return false;
         if (font.ansi && font.Has(FontDescription::kGlyphIndices))
             return MeasureAnsiGlyphs(font, first, last, widths);
-        return TracedWidths((font.ansi ? GetCharWidthA : GetCharWidth32W)(font.dc, first, last, widths),
-                            "GetCharWidth");
+        return TracedWidths(font.ansi ? MeasureNarrow(GetCharWidthA, font.dc, first, last, widths)
+                                      : GetCharWidth32W(font.dc, first, last, widths),
+                            "CFontManager::GetCharWidth(): Error #%d - Could not get the charater widths!\n");
     });
 }
 
 bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         return first <= last && widths != nullptr &&
-               TracedWidths(GetCharWidthFloatA(font.dc, first, last, widths), "GetCharWidthFloat");
+               TracedWidths(MeasureNarrow(GetCharWidthFloatA, font.dc, first, last, widths),
+                            "CFontManager::GetCharWidthFloat(): Error #%d - Could not get the charater widths!\n");
     });
 }
 
@@ -101,14 +118,18 @@ bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) 
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         if (last < first || widths == nullptr)
             return false;
-        if (font.Has(FontDescription::kOutline))
-            return (font.ansi ? GetCharABCWidthsA : GetCharABCWidthsW)(font.dc, first, last, widths) != FALSE;
+        if (font.Has(FontDescription::kOutline)) {
+            return (font.ansi ? MeasureNarrow(GetCharABCWidthsA, font.dc, first, last, widths)
+                              : GetCharABCWidthsW(font.dc, first, last, widths)) != FALSE;
+        }
 
         // GDI knows no bearings of a font without outlines.
         std::vector<int32_t> advances(size_t{LOWORD(last - first)} + 1);
         if (!GetCharWidth(LOWORD(first), LOWORD(last), advances.data()))
             return false;
-        std::ranges::transform(advances, widths, [](int32_t advance) { return ABC{0, static_cast<UINT>(advance), 0}; });
+        std::ranges::transform(advances, widths, [](int32_t advance) {
+            return ABC{.abcA = 0, .abcB = static_cast<UINT>(advance), .abcC = 0};
+        });
         return true;
     });
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "fontobj/glyph_codes.h"
 #include "fontobj/glyph_raster.h"
 #include "tests/fontobj/test_font.h"
@@ -6,6 +8,44 @@
 namespace {
 
 constexpr MAT2 kDoubled{{0, 2}, {0, 0}, {0, 0}, {0, 2}};
+
+// These tests run twice: told of Windows 6.2, and told of Windows 10.0.
+constexpr bool kReportsWindows10 = WM_REPORTS_WINDOWS_10;
+
+// A private copy of the test font in which glyph 0 is empty and glyph 1 has its outline.
+class FontWithEmptyGlyphZero {
+public:
+    static constexpr wchar_t kFace[] = L"Xiberation Sans";
+
+    explicit FontWithEmptyGlyphZero(const standin::FontDataProvider& installed) : m_File{installed.InstalledTable(0)} {
+        const bool longOffsets = installed.InstalledTable(FontTableTag("head")).at(51) != 0;
+        const int entrySize = longOffsets ? 4 : 2;
+        std::fill_n(Find(installed.InstalledTable(FontTableTag("loca"))).begin(), 2 * entrySize, 0);
+        // The names are stored as narrow and as wide text.
+        for (const std::vector<uint8_t>& start : {std::vector<uint8_t>{'L', 'i', 'b', 'e'}, {'L', 0, 'i', 0, 'b'}}) {
+            while (const auto name = Find(start))
+                name.front() = 'X';
+        }
+        DWORD count = 0;
+        m_Resource = AddFontMemResourceEx(m_File.data(), m_File.size(), nullptr, &count);
+    }
+    ~FontWithEmptyGlyphZero() { RemoveFontMemResourceEx(m_Resource); }
+
+private:
+    std::ranges::subrange<std::vector<uint8_t>::iterator> Find(const std::vector<uint8_t>& bytes) {
+        return std::ranges::search(m_File, bytes);
+    }
+
+    std::vector<uint8_t> m_File;
+    HANDLE m_Resource;
+};
+
+// What GDI itself gives for a code in the font that the manager has selected.
+Glyph NarrowOutline(TestFont& font, uint32_t code, uint32_t format) {
+    return Glyph::From([&](void* buffer, uint32_t size, GLYPHMETRICS* metrics) {
+        return GetGlyphOutlineA(font.Context().MemoryDC, code, format, metrics, size, buffer, &kIdentityMatrix);
+    });
+}
 
 class GlyphOutlines : public testing::TestWithParam<bool> {
 protected:
@@ -41,6 +81,8 @@ TEST_P(GlyphOutlines, AreDrawnWhereGdiHasNone) {
     EXPECT_THAT(Glyph::Outline(font.GetFontManager(), kNoBreakSpace, GGO_NATIVE).bytes,
                 testing::ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(Doubled(kNoBreakSpace, GGO_NATIVE).bytes, testing::IsEmpty());
+    EXPECT_NE(Glyph::Outline(font.GetFontManager(), 0xE000, GGO_NATIVE), Glyph::Drawn(font.GetFontManager(), 0xE000))
+        << "only a Chinese system draws the private-use characters";
 
     font.description.Flags = 0;
     const Glyph drawn = Glyph::Drawn(font.GetFontManager(), L'g');
@@ -53,6 +95,24 @@ TEST_P(GlyphOutlines, AreDrawnWhereGdiHasNone) {
     EXPECT_EQ(Glyph::Outline(font.GetFontManager(), L'g', GGO_NATIVE), drawn);
     font.description.AltFaceName = NewName(kTestFace);
     EXPECT_EQ(Glyph::Outline(font.GetFontManager(), L'g', GGO_NATIVE), reference.Outline(L'g', GGO_NATIVE));
+}
+
+TEST_P(GlyphOutlines, TheAnsiModeTriesGlyphOneWhenGlyphZeroIsEmpty) {
+    const FontWithEmptyGlyphZero added{font.provider};
+    delete[] std::exchange(font.description.FaceName, NewName(added.kFace));
+    font.description.Flags |= FontDescription::kGlyphIndices;
+
+    const Glyph zero = Glyph::Outline(font.GetFontManager(), 0, GGO_NATIVE);
+    const Glyph one = NarrowOutline(font, 1, GGO_NATIVE | GGO_GLYPH_INDEX);
+    ASSERT_FALSE(one.bytes.empty());
+    EXPECT_EQ(zero, GetParam() ? one : Glyph::Drawn(font.GetFontManager(), 0));
+    EXPECT_THAT(Doubled(0, GGO_NATIVE).bytes, testing::IsEmpty());
+
+    // With a matrix there is no second try, so it shows that glyph 1 is asked for as glyph 0, except in Korean.
+    EXPECT_EQ(Doubled(1, GGO_NATIVE).bytes.empty(), GetParam());
+    font.description.CharSet = HANGUL_CHARSET;
+    EXPECT_FALSE(Doubled(1, GGO_NATIVE).bytes.empty());
+    font.ReleaseFontHandle();
 }
 
 TEST_P(GlyphOutlines, OnlyTheWideModePassesOnGdisError) {
@@ -81,6 +141,20 @@ TEST_P(GlyphOutlines, BuffersAreSizedForTheLargestGlyph) {
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 2 * raster + 100);
     font.description.Flags = FontDescription::kOutline | FontDescription::kSemibold;
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 6 * raster + 100);
+}
+
+TEST(AnsiGlyphOutlines, MapTheShiftJisRangeByWindowsVersionAndOnlyWithoutAMatrix) {
+    TestFont font{true};
+    font.GetFontHandle();
+    font.description.CharSet = SHIFTJIS_CHARSET;
+    const Glyph plain = Glyph::Outline(font.GetFontManager(), 0x1B85, GGO_NATIVE);
+    const Glyph transformed = Glyph::From([&](auto... target) {
+        return font->GetTransformedGlyphOutline(0x1B85, target..., &kIdentityMatrix, GGO_NATIVE);
+    });
+
+    ASSERT_NE(NarrowOutline(font, 0xEE45, GGO_NATIVE), NarrowOutline(font, '?', GGO_NATIVE));
+    EXPECT_EQ(plain, NarrowOutline(font, kReportsWindows10 ? 0xEE45 : '?', GGO_NATIVE));
+    EXPECT_EQ(transformed, NarrowOutline(font, '?', GGO_NATIVE));
 }
 
 TEST(AnsiGlyphCodes, FollowTheCodePage) {
