@@ -8,6 +8,7 @@
 #include "store/default_face.h"
 #include "ui/combo_box.h"
 #include "ui/host_access.h"
+#include "ui/scoped_flag.h"
 #include "ui/settings_page.h"
 
 namespace {
@@ -93,7 +94,10 @@ bool ApiControlSetWatermark::TakeFontFromList(int index) {
 }
 
 void ApiControlSetWatermark::OnFontSelChange() {
-    if (TakeFontFromList(std::max(ComboBox{m_hDlg, IDC_FONT}.Selection(), 0)))
+    if (TakeFontFromList(std::max(ComboBox{m_hDlg, IDC_FONT}.Selection(), 0))) {
+        // The page's own selecting sends no notification, so this one is always the user's.
+        const ScopedFlag tracked{m_bTrackEdits, true};
         NoteEdit(Repaint::kGeometry);
+    }
     NoteChange();
 }

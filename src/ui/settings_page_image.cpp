@@ -8,6 +8,7 @@
 #include "host/resource_ids.h"
 #include "imaging/image_type.h"
 #include "ui/dialog_items.h"
+#include "ui/host_access.h"
 #include "ui/scoped_flag.h"
 #include "ui/settings_page.h"
 
@@ -55,6 +56,8 @@ bool ApiControlSetWatermark::CheckImageFile() {
         AdoptImageFile(path);
         return true;
     }
+    if (HostOf(m_pOwner) == nullptr)
+        return false;
     // This box is wide on every host.
     const std::wstring text = HostString(supported ? IDS_IMAGE_UNREADABLE : IDS_IMAGE_TYPE_UNSUPPORTED);
     MessageBoxW(m_hDlg, text.c_str(), HostString(IDS_TITLE).c_str(),
@@ -65,6 +68,7 @@ bool ApiControlSetWatermark::CheckImageFile() {
 
 void ApiControlSetWatermark::AdoptImageFile(const std::wstring& path) {
     WMSettingsRecord& record = *CurrentRecord();
+    CopyToField(record.Text, L"");
     if (record.IsImage != 0 && path == FieldText(record.ImagePath))
         return;
     if (record.IsImage == 0) {
@@ -75,7 +79,6 @@ void ApiControlSetWatermark::AdoptImageFile(const std::wstring& path) {
         record.ImageIntensity = kFirstImageIntensity;
         record.ImageColor = m_bColorOutput ? 1 : 0;
     }
-    CopyToField(record.Text, L"");
     CopyToField(record.ImagePath, path);
 
     // The operation that asked for the check may yet be refused or cancelled, and the controls must not lag behind.

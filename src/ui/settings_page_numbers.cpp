@@ -20,10 +20,11 @@ void WriteNumber(HWND dialog, const NumericField& field, int32_t value) {
 }  // namespace
 
 void ApiControlSetWatermark::OnNumericCommand(const NumericField& field, uint32_t code) {
-    if (m_bUpdating || (code != EN_CHANGE && code != EN_KILLFOCUS) || !OnNumericEdit(field, code))
+    const WMItem item = field.item;
+    const bool heeded = code == EN_CHANGE || code == EN_KILLFOCUS || item == kItemSize;
+    if (m_bUpdating || !heeded || !OnNumericEdit(field, code))
         return;
 
-    const WMItem item = field.item;
     if (item == kItemAngle || item == kItemOffsetX || item == kItemOffsetY || item == kItemImageScale)
         ReleaseFitToPage(field.editId);
     if (item == kItemCopies) {
@@ -37,7 +38,7 @@ void ApiControlSetWatermark::OnNumericCommand(const NumericField& field, uint32_
         RefreshOffsetFields();
 }
 
-// True when the text differs from the stored value and was not refused.
+// True when the text differs from the stored value and was not refused. Only EN_CHANGE stores it.
 bool ApiControlSetWatermark::OnNumericEdit(const NumericField& field, uint32_t code) {
     if (m_pCurrentWM == nullptr || (field.item == kItemImageIntensity && HasFixedIntensity()))
         return false;
@@ -45,13 +46,14 @@ bool ApiControlSetWatermark::OnNumericEdit(const NumericField& field, uint32_t c
     const int32_t shown = ShownValue(field);
     if (text == std::to_wstring(shown))
         return false;
-    // An empty field, a lone minus and the like are tolerated only while the user is typing.
-    if (code == EN_KILLFOCUS) {
-        RestoreNumericField(field);
+    if (text.empty()) {
+        // It is tolerated only while the user is typing.
+        if (code == EN_KILLFOCUS)
+            RestoreNumericField(field);
         return false;
     }
-    if (text.empty())
-        return false;
+    if (code != EN_CHANGE)
+        return true;
     if (field.checksCharacters && !IsNumericText(text.c_str())) {
         RestoreNumericField(field);
         return false;
@@ -84,12 +86,14 @@ void ApiControlSetWatermark::RestoreNumericField(const NumericField& field) {
 
 void ApiControlSetWatermark::RefreshNumericField(int editId) {
     const NumericField& field = *FindFieldByEdit(editId);
-    const int32_t value = field.item == kItemImageIntensity && HasFixedIntensity() ? kFullIntensity : ShownValue(field);
+    const bool fixed = field.item == kItemImageIntensity && HasFixedIntensity();
+    const int32_t value = fixed ? kFullIntensity : ShownValue(field);
     const ScopedFlag updating{m_bUpdating, true};
     // Rewriting an equal text would move the caret of a user who is typing.
     if (ItemText(m_hDlg, editId, kTextCapacity) != std::to_wstring(value))
         WriteNumber(m_hDlg, field, value);
-    SendToItem(field.spinId, UDM_SETPOS, 0, MAKELPARAM(value, 0));
+    if (!fixed)
+        SendToItem(field.spinId, UDM_SETPOS, 0, MAKELPARAM(value, 0));
 }
 
 void ApiControlSetWatermark::RefreshAngleField() {
@@ -98,8 +102,10 @@ void ApiControlSetWatermark::RefreshAngleField() {
 }
 
 void ApiControlSetWatermark::RefreshOffsetFields() {
-    RefreshNumericField(IDC_OFFSET_X);
-    RefreshNumericField(IDC_OFFSET_Y);
+    for (const int id : {IDC_OFFSET_X, IDC_OFFSET_Y}) {
+        SetSpinRange(*FindFieldByEdit(id));
+        RefreshNumericField(id);
+    }
 }
 
 // Shows the values that the preview has written back into the watermark.
@@ -120,7 +126,7 @@ void ApiControlSetWatermark::SetSpinRange(const NumericField& field) const {
 
 void ApiControlSetWatermark::UpdateSpacingControls() const {
     for (const uint32_t id : {IDC_SPACING_SPIN, IDC_SPACING, IDC_SPACING_LABEL, IDC_SPACING_UNIT})
-        EnableDlgItem(id, CurrentNumber(kItemCopies) > 1);
+        EnableDlgItem(id, m_pCurrentWM != nullptr && CurrentNumber(kItemCopies) != 1);
 }
 
 int32_t ApiControlSetWatermark::ShownValue(const NumericField& field) const {

@@ -20,8 +20,8 @@ TEST_F(PageFields, NumbersAreClampedRefusedOrRestored) {
     const struct {
         int edit;
         const wchar_t *typed, *shown;
-    } cases[] = {{IDC_ANGLE, L"999", L"360"},  {IDC_OFFSET_X, L"-151", L"-150"}, {IDC_OFFSET_Y, L"1x2", L"12"},
-                 {IDC_OFFSET_Y, L"7.5", L"7"}, {IDC_TEXT_SIZE, L"0", L"1"},      {IDC_TEXT_SIZE, L"", L"1"}};
+    } cases[] = {{IDC_ANGLE, L"999", L"360"},    {IDC_OFFSET_X, L"-151", L"-150"}, {IDC_OFFSET_Y, L"1x2", L"12"},
+                 {IDC_OFFSET_Y, L"7.5", L"7.5"}, {IDC_TEXT_SIZE, L"0", L"1"},      {IDC_TEXT_SIZE, L"", L"1"}};
     for (const auto& c : cases) {
         page->Type(c.edit, c.typed);
         page->Focus(IDC_NAME);
@@ -160,6 +160,24 @@ TEST_F(PageFields, ATypedPathShowsItsImageEvenWhenTheSaveIsRefused) {
 
     page->Type(IDC_NAME, L"Logo");
     EXPECT_EQ(SaveAndApply().ImagePath, path);
+}
+
+TEST_F(PageFields, AnAcceptedImageLosesItsTextAndARefusalNeedsAHostToSpeak) {
+    WMSettingsRecord mark = ImageMark(L"Logo");
+    CopyToField(mark.Text, L"Left over");
+    OpenOn(mark);
+    page->Type(IDC_INTENSITY, L"41");
+    SaveAndApply();
+    EXPECT_STREQ(Stored().front().Text, L"");
+    EXPECT_EQ(Stored().front().ImageScale, mark.ImageScale);
+
+    page->Paste(IDC_IMAGE_PATH, L"scan.tif");
+    CApiCtrlSetCollection* owner = page->Page().GetOwner();
+    page->Page().SetOwner(nullptr);
+    page->Click(IDC_SAVE);
+    page->Page().SetOwner(owner);
+    EXPECT_EQ(dialogs.shown.size(), 1U) << "only Apply's question";
+    EXPECT_TRUE(page->IsEnabled(IDC_SAVE));
 }
 
 TEST_F(PageFields, FitToPageExcludesEveryOtherPlacement) {
