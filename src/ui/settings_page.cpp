@@ -2,6 +2,8 @@
 
 #include "ui/settings_page.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
 
 #include "base/bounded_string.h"
@@ -134,18 +136,20 @@ uint32_t ApiControlSetWatermark::LoadResString(uint32_t id, wchar_t* wide, char*
 }
 
 LSTATUS ApiControlSetWatermark::CanOpenPrinterDriverData(REGSAM access) const {
-    std::wstring printer{TextOrEmpty(AskHost(m_pOwner, &CApiDriverHost::GetPrinterName))};
+    std::wstring printer{TextOrEmpty(AskHost(m_pOwner, &CApiDriverHost::GetPrinterName)).substr(0, kTextCapacity - 1)};
     // That is how the spooler keys a network printer.
     if (printer.starts_with(L"\\\\"))
         std::ranges::replace(printer, L'\\', L',');
-    const std::wstring path =
-        L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + printer + L"\\PrinterDriverData";
+    constexpr int kPathCapacity = 2 * kTextCapacity;
+    wchar_t path[kPathCapacity] = {};
+    wnsprintfW(path, kPathCapacity, L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\%s", printer.c_str(),
+               L"PrinterDriverData");
 
     HKEY key = nullptr;
-    char narrowPath[2 * kTextCapacity];
+    char narrowPath[kPathCapacity];
     const LSTATUS status = m_bAnsiHost
                                ? RegOpenKeyExA(HKEY_LOCAL_MACHINE, NarrowByLowByte(narrowPath, path), 0, access, &key)
-                               : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, access, &key);
+                               : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key);
     if (status == ERROR_SUCCESS)
         RegCloseKey(key);
     return status;
@@ -161,7 +165,7 @@ void ApiControlSetWatermark::DetachWindows() {
     DestroyToolTip();
     DestroyLockIcon();
     m_ToolbarSubclass.Detach();
-    for (WindowSubclass& button : m_ButtonProcs)
+    for (WindowSubclass& button : m_ButtonSubclasses)
         button.Detach();
     for (ToolButton& button : m_ToolButtons)
         button.subclass.Detach();

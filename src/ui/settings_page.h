@@ -436,8 +436,7 @@ private:
     std::optional<int> m_ToolbarKeyToggle;  // the button that a key is about to press
     HWND m_hToolTip = nullptr;
     TOOLINFOW m_ToolInfo{};
-    WindowSubclass m_ButtonProcs[kButtonCount];
-    bool m_ButtonFocus[kButtonCount] = {};
+    WindowSubclass m_ButtonSubclasses[kButtonCount];
 
     // The preview and its tools, in the page's client coordinates
     RECT m_rcPreview{};

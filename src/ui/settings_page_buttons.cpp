@@ -19,13 +19,22 @@ constexpr ButtonKeys kButtonKeys[] = {{IDC_NEW, kAccessKeyNew},
                                       {IDC_BROWSE, kAccessKeyNew},
                                       {IDC_EXTRA_BUTTON, kAccessKeyExtra}};
 
+// The previous procedures of the buttons that were subclassed last. They serve a button that has outlived its page and
+// has been given our procedure again, by someone who subclassed it after us and let go after us.
+WNDPROC g_ButtonProcs[std::size(kButtonKeys)];
+bool g_ButtonFocus[std::size(kButtonKeys)];
+
 }  // namespace
 
 void ApiControlSetWatermark::SubclassButtons() {
     constexpr WNDPROC kProcedures[kButtonCount] = {NewButtonProc, DeleteButtonProc, SaveButtonProc, BrowseButtonProc,
                                                    ExtraButtonProc};
-    for (size_t button = 0; button < kButtonCount; ++button)
-        m_ButtonProcs[button].Attach(DialogItem(m_hDlg, kButtonKeys[button].id), kProcedures[button], this);
+    for (size_t button = 0; button < kButtonCount; ++button) {
+        WindowSubclass& subclass = m_ButtonSubclasses[button];
+        subclass.Attach(DialogItem(m_hDlg, kButtonKeys[button].id), kProcedures[button], this);
+        if (subclass.Window() != nullptr)
+            g_ButtonProcs[button] = subclass.Previous();
+    }
 }
 
 LRESULT ApiControlSetWatermark::NewButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,8 +60,8 @@ LRESULT ApiControlSetWatermark::ExtraButtonProc(HWND window, UINT message, WPARA
 LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* page = UserDataOf<ApiControlSetWatermark>(window);
     if (page == nullptr)
-        return 0;
-    bool& hasFocus = page->m_ButtonFocus[button];
+        return CallWindowProcW(g_ButtonProcs[button], window, message, wParam, lParam);
+    bool& hasFocus = g_ButtonFocus[button];
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
         hasFocus = message == WM_SETFOCUS;
     if (message == WM_GETDLGCODE) {
@@ -64,14 +73,14 @@ LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT 
     }
     if (message == WM_KEYDOWN)
         CatchAll([&] { page->OnButtonKey(button, wParam); });
-    return page->m_ButtonProcs[button].CallPrevious(message, wParam, lParam);
+    return page->m_ButtonSubclasses[button].CallPrevious(message, wParam, lParam);
 }
 
 void ApiControlSetWatermark::OnButtonKey(PushButton button, WPARAM key) {
     if (key == VK_RETURN || g_AccessLetters[kButtonKeys[button].letter].Matches(key)) {
         // The key's character is already in the queue, and as a mnemonic it would press a button once more.
         MSG character;
-        PeekMessageW(&character, m_ButtonProcs[button].Window(), WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE);
+        PeekMessageW(&character, m_ButtonSubclasses[button].Window(), WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE);
         RunButton(button);
     } else if (key == VK_TAB) {
         // Tab comes here only when no dialog manager has taken it.

@@ -35,12 +35,10 @@ public:
         HWND window = m_hWindow;
         if (message == WM_NCDESTROY)
             Detach();
-        // NOLINTNEXTLINE(performance-no-int-to-ptr)
-        return window != nullptr
-                   ? CallWindowProcW(reinterpret_cast<WNDPROC>(m_Previous), window, message, wParam, lParam)
-                   : 0;
+        return window != nullptr ? CallWindowProcW(Previous(), window, message, wParam, lParam) : 0;
     }
 
+    WNDPROC Previous() const { return reinterpret_cast<WNDPROC>(m_Previous); }  // NOLINT(performance-no-int-to-ptr)
     HWND Window() const { return m_hWindow; }
 
 private:

@@ -125,6 +125,14 @@ TEST_F(PageWindows, ThePageOutlivesItsDialog) {
     EXPECT_EQ(SaveAndApply().Style, kStyleBold);
 }
 
+TEST_F(PageWindows, AButtonThatHasLostItsPageIsStillAButton) {
+    Open();
+    HWND button = page->Item(IDC_NEW);
+    const LONG_PTR object = SetWindowLongPtrW(button, GWLP_USERDATA, 0);
+    EXPECT_NE(SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON, 0);
+    SetWindowLongPtrW(button, GWLP_USERDATA, object);
+}
+
 TEST_F(PageWindows, NothingIsLeftBehindWhicheverGoesFirst) {
     OpenOn(TextMark(L"Mine"));
     const auto use = [&](bool windowFirst) {
