@@ -122,9 +122,9 @@ void Localization::EnsureSmallFont(HWND dialog, bool narrow, int narrowWeight) {
     m_hSmallFont.reset(CreateFontIndirectA(&font));
 }
 
-void Localization::TraceSmallFont(const char* prefix) const {
-    DebugTrace("%sm_hSmallFont = %d    Error = %d\n", prefix, static_cast<int>(HandleToLong(m_hSmallFont.get())),
-               static_cast<int>(GetLastError()));
+void Localization::TraceSmallFont(bool forWideCaption) const {
+    DebugTrace(forWideCaption ? "????m_hSmallFont = %d    Error = %d\n" : "m_hSmallFont = %d    Error = %d\n",
+               static_cast<int>(HandleToLong(m_hSmallFont.get())), static_cast<int>(GetLastError()));
 }
 
 void Localization::LocalizeControls(HWND dialog, std::span<const ControlText> controls,
@@ -174,7 +174,7 @@ void Localization::LoadCaption(HWND dialog, const CaptionEntry& caption) {
     const std::wstring text = HostString(caption.StringId, caption.Buffer.size());
     CopyToField(caption.Buffer, text);
     EnsureSmallFont(dialog, m_bAnsiText);
-    TraceSmallFont(m_bAnsiText ? "" : "????");
+    TraceSmallFont(!m_bAnsiText);
     if (m_bAnsiText)
         SetWindowTextA(dialog, Narrowed(text).c_str());
     else

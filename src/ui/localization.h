@@ -79,7 +79,7 @@ protected:
 private:
     void AdoptFont(const DialogFont& font);
     void EnsureSmallFont(HWND dialog, bool narrow, int narrowWeight = FW_NORMAL);
-    void TraceSmallFont(const char* prefix = "") const;
+    void TraceSmallFont(bool forWideCaption = false) const;
     void SetNarrowControlText(HWND dialog, uint32_t id, std::wstring_view text);
     void SetWideControlText(HWND dialog, uint32_t id, const std::wstring& text);
     void LoadCaption(HWND dialog, const CaptionEntry& caption);

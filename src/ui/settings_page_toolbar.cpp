@@ -176,7 +176,7 @@ void ApiControlSetWatermark::ShowToolTip(uint32_t stringId, HWND tool) {
 void ApiControlSetWatermark::CreateToolTip() {
     const uint8_t language = PrimaryLanguage(m_UILanguage);
     const DWORD direction = language == LANG_ARABIC || language == LANG_HEBREW ? WS_EX_LAYOUTRTL | WS_EX_RIGHT : 0;
-    m_hToolTip = CreateWindowExW(direction, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+    m_hToolTip = CreateWindowExA(direction, "tooltips_class32", nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hDlg, nullptr, m_hResModule, nullptr);
     if (m_hToolTip == nullptr)
         return;
