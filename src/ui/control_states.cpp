@@ -8,9 +8,9 @@ constexpr size_t kMaxListEntries = 25;
 
 ControlStates DecideControlStates(const PageSituation& situation) {
     ControlStates states;
-    if (situation.locked)
+    if (situation.locked || !situation.modelTakesWatermarks)
         return states;
-    states.list = situation.modelTakesWatermarks;
+    states.list = true;
     states.create = situation.listEntries < kMaxListEntries;
     if (situation.watermark == nullptr || situation.readOnly)
         return states;

@@ -28,7 +28,7 @@ uint32_t ApiControlSetWatermark::NewWatermark() {
 // The new watermark waits in the list's head node until it is stored.
 uint32_t ApiControlSetWatermark::StartNewWatermark() {
     WMListNode* head = m_pWMList->GetHead();
-    if (head == nullptr || !MakeDefaults(head->Settings))
+    if (head == nullptr || !CurrentControlStates().create || !MakeDefaults(head->Settings))
         return 0;
     head->Settings.SetText(kItemName, UnusedName(head->Settings.GetText(kItemName)));
 
@@ -42,12 +42,13 @@ uint32_t ApiControlSetWatermark::StartNewWatermark() {
     return 1;
 }
 
-// "<base>_01", or the first free one after it.
+// "<base>_01", or the first free one after it. A list that still has room leaves one of two digits free.
 std::wstring ApiControlSetWatermark::UnusedName(std::wstring_view base) const {
-    for (uint32_t number = 1;; ++number) {
-        const std::wstring suffix = (number < 10 ? L"_0" : L"_") + std::to_wstring(number);
-        std::wstring name = std::wstring{base.substr(0, kNameCapacity - 1 - suffix.size())} + suffix;
-        if (FindWatermark(name.c_str()) == kNotListed)
+    const std::wstring stem{base.substr(0, kNameCapacity - std::size(L"_01"))};
+    for (int number = 1;; ++number) {
+        wchar_t name[kTextCapacity];
+        wsprintfW(name, L"%s_%02d", stem.c_str(), number);
+        if (FindWatermark(name) == kNotListed)
             return name;
     }
 }

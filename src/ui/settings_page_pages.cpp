@@ -113,10 +113,10 @@ bool ApiControlSetWatermark::IsFirstPageInList() const {
     return IsPageInList(1, FieldText(m_pPrivateCopy->PageList));
 }
 
-// False, with the focus on it, for a page list that is in use and invalid.
+// False, with the focus on it, for a page list that is in use and invalid, unless the user has no way to mend it.
 bool ApiControlSetWatermark::AcceptPageList(bool quietly) {
-    if (!m_pPrivateCopy || m_pPrivateCopy->WatermarkOn == 0 || m_pPrivateCopy->PageSelection != kListedPages ||
-        ValidatePageList(FieldText(m_pPrivateCopy->PageList)))
+    if (!m_pPrivateCopy || IsLocked() || m_pPrivateCopy->WatermarkOn == 0 ||
+        m_pPrivateCopy->PageSelection != kListedPages || ValidatePageList(FieldText(m_pPrivateCopy->PageList)))
         return true;
     if (!quietly) {
         MessageBeep(kDefaultBeep);

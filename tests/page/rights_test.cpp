@@ -34,6 +34,8 @@ protected:
         EXPECT_EQ(Selected(), L"DRAFT");
         EXPECT_THAT(Operable(), IsEmpty());
         ExpectUntouchable();
+        // The page list is empty, which this user could not mend.
+        EXPECT_TRUE(page->Leave());
     }
 };
 
@@ -56,8 +58,9 @@ TEST_F(PageRights, WithoutTheRightToChangeSettingsThePageIsLockedOutsideDefaults
 TEST_F(PageRights, AModelWithoutWatermarksShowsAndPrintsNone) {
     host.info.ModelClass = HostInfoRecord::kModelWithoutWatermarks;
     OpenOn(TextMark(L"Mine"));
+    EXPECT_THAT(Operable(), IsEmpty());
+    page->Command(IDC_NEW);
     EXPECT_EQ(Selected(), L"(None)");
-    EXPECT_FALSE(page->IsEnabled(IDC_WATERMARK_LIST));
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(Block().WatermarkOn, 0);
 }

@@ -178,7 +178,8 @@ TEST(ControlStates, FollowTheKindOfWatermarkAndTheRights) {
     image.ImageFitToPage = 0;
 
     EXPECT_EQ(Enabled({}), "LN");
-    EXPECT_EQ(Enabled({.listEntries = 24, .modelTakesWatermarks = false}), "N");
+    EXPECT_EQ(Enabled({.modelTakesWatermarks = false}), "");
+    EXPECT_EQ(Enabled({.listEntries = 24}), "LN");
     EXPECT_EQ(Enabled({.listEntries = 25}), "L");
     EXPECT_EQ(Enabled({.watermark = &text}), "LNCTPV");
     EXPECT_EQ(Enabled({.watermark = &text, .locked = true}), "");
