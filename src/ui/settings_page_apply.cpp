@@ -98,8 +98,12 @@ std::optional<uint32_t> ApiControlSetWatermark::SettleUnsavedEdits() {
 void ApiControlSetWatermark::WriteDeviceMode(CApiDriverHost& host) {
     FetchDeviceMode();
     const WMSettingsRecord* record = CurrentRecord();
-    if (record != nullptr)
+    if (record != nullptr) {
         CopyRecordToBlock(*record, *m_pPrivateCopy);
+        // A shared watermark can carry this flag, which would keep the offsets that the preview shows from printing.
+        if (record->OffsetX != 0 || record->OffsetY != 0)
+            m_pPrivateCopy->Centered = 0;
+    }
     if (void* block = host.FindPrivateBlock(kWatermarkBlockId, 0))
         WriteBlockBody(*m_pPrivateCopy, block, m_pDevMode);
     if (record == nullptr)

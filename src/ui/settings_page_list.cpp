@@ -64,13 +64,19 @@ void ApiControlSetWatermark::ListWatermarks() {
         list.Append(m_NameArray.GetItem(position - 1)->Name);
 }
 
-// By name. A predefined watermark has another name in another language, so its position serves too.
+// By name. A predefined watermark has another name in another language, perhaps that of one of the user's, so the
+// position serves too.
 int32_t ApiControlSetWatermark::FindBlockWatermark() const {
+    const auto hasName = [this](uint32_t position) {
+        return FieldText(m_NameArray.GetItem(position)->Name) == FieldText(m_pPrivateCopy->WatermarkName);
+    };
+    const uint32_t selected = m_pPrivateCopy->SelectedIndex;
+    if (selected < m_NameArray.GetCount() && hasName(selected))
+        return static_cast<int32_t>(selected);
     for (uint32_t position = 0; position < m_NameArray.GetCount(); ++position) {
-        if (FieldText(m_NameArray.GetItem(position)->Name) == FieldText(m_pPrivateCopy->WatermarkName))
+        if (hasName(position))
             return static_cast<int32_t>(position);
     }
-    const uint32_t selected = m_pPrivateCopy->SelectedIndex;
     const WMSettingsRecord* record = selected < kPredefinedCount ? m_NameArray.GetItem(selected) : nullptr;
     return record != nullptr && record->IsPredefined != 0 ? static_cast<int32_t>(selected) : kNotListed;
 }

@@ -84,6 +84,18 @@ TEST_F(PageApply, NothingIsWrittenUnlessTheEditsAreSaved) {
     }
 }
 
+TEST_F(PageApply, ACentredWatermarkPrintsWhereItsOffsetsShowIt) {
+    WMSettingsRecord mark = TextMark(L"Shared");
+    mark.Centered = 1;
+    Put(host.sharedStore, {mark});
+    Choose(L"Shared");
+    Open();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().Centered, 1);
+    page->Type(IDC_OFFSET_Y, L"20");
+    EXPECT_EQ(SaveAndApply().Centered, 0);
+}
+
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
     auto* job = host.devMode.Create<JobOptionsBlock>(kJobOptionsBlockId);
     auto* first = host.devMode.Create<ExclusiveFeatureBlock>(60003);

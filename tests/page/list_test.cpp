@@ -29,6 +29,16 @@ TEST_F(PageList, TheBlockChoosesByNameThenByPredefinedPosition) {
                 ElementsAre(L"(None)", L"\u4E8C", L"\u4E00", L"COPY", L"DRAFT", L"CONFIDENTIAL 2", L"CONFIDENTIAL 1"));
 }
 
+// Another language can give a predefined watermark the name of one of the user's.
+TEST_F(PageList, ThePositionTellsNamesakesApart) {
+    StoreUsers({TextMark(L"DRAFT", 33)});
+    Open();
+    page->Pick(IDC_WATERMARK_LIST, 1);
+    page->Activate();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().TextSize, 33);
+}
+
 TEST_F(PageList, OnlyPredefinedWatermarksAreRetitledAlsoInAShortList) {
     WMSettingsRecord predefined = TextMark(L"VERTRAULICH 1");
     predefined.IsPredefined = 1;
