@@ -54,11 +54,11 @@ void CDrawPreview::DrawPages(HDC dc, std::span<const PageCellRecord> cells, cons
     if (m_pDriverSettings->PageOrder == kOrderUnnumbered)
         return;
 
-    std::vector<POINT> numberPoints(cells.size());
+    NumberPoints points(cells.size());
     for (const PageCellRecord& cell : cells)
-        SetNumberPoint(cell, numberPoints);
-    for (size_t page = 1; page < numberPoints.size(); ++page)
-        DrawOrderArrow(dc, numberPoints[page - 1], numberPoints[page], PageCount());
+        SetNumberPoint(cell, points);
+    for (size_t page = 1; page < points.size(); ++page)
+        DrawOrderArrow(dc, points[page - 1], points[page], PageCount());
     for (const PageCellRecord& cell : cells)
         DrawPageNumber(dc, cell);
 }

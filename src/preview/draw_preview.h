@@ -71,6 +71,7 @@ private:
     void DrawSheetContents(HDC dc, std::span<const PageCellRecord> cells, const RECT& sheet);
 
     // The pages: draw_pages.cpp
+    using NumberPoints = std::vector<POINT>;  // by page number
     std::vector<PageCellRecord> LayoutPages(HDC dc, const RECT& pageArea, int32_t columns, int32_t rows);
     void DrawPages(HDC dc, std::span<const PageCellRecord> cells, const RECT& sheet) const;
     void DrawPageLines(HDC dc, const PageCellRecord& cell, const RECT& sheet) const;

@@ -187,6 +187,7 @@ private:
     void PaintPreview(const PAINTSTRUCT& paint);
     bool RedrawPreview(HWND dialog) const;
     void OnMeasureItem(MEASUREITEMSTRUCT* item);
+    void OnPageDrawItem() const {}  // the page draws no item of a control itself
     bool OnNotify(const NMHDR* header);
     void OnHotKey(uint32_t key) const;
 

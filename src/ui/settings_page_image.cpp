@@ -9,6 +9,7 @@
 #include "imaging/image_type.h"
 #include "ui/dialog_items.h"
 #include "ui/host_access.h"
+#include "ui/label_text.h"
 #include "ui/scoped_flag.h"
 #include "ui/settings_page.h"
 
@@ -16,21 +17,39 @@ namespace {
 
 constexpr uint32_t kFirstImageIntensity = 25;
 
-constexpr wchar_t kImageFilters[] =
-    L"All supported images (*.bmp, *.dib, *.jpg, *.jpeg, *.jpe, *.jfif, *.gif, *.png)\0"
-    L"*.BMP;*.DIB;*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG\0"
-    L"Bitmap files (*.bmp, *.dib)\0*.BMP;*.DIB\0"
-    L"JPEG (*.jpg, *.jpeg, *.jpe, *.jfif)\0*.JPG;*.JPEG;*.JPE;*.JFIF\0"
-    L"GIF (*.gif)\0*.GIF\0"
-    L"PNG (*.png)\0*.PNG\0";
+struct ImageFilter {
+    const wchar_t* format;
+    const wchar_t* kind;
+    const wchar_t* patterns;
+};
+
+constexpr ImageFilter kImageFilters[] = {
+    {L"%s (*.bmp, *.dib, *.jpg, *.jpeg, *.jpe, *.jfif, *.gif, *.png)", L"All supported images",
+     L"*.BMP;*.DIB;*.JPG;*.JPEG;*.JPE;*.JFIF;*.GIF;*.PNG"},
+    {L"%s (*.bmp, *.dib)", L"Bitmap files", L"*.BMP;*.DIB"},
+    {L"%s (*.jpg, *.jpeg, *.jpe, *.jfif)", L"JPEG", L"*.JPG;*.JPEG;*.JPE;*.JFIF"},
+    {L"%s (*.gif)", L"GIF", L"*.GIF"},
+    {L"%s (*.png)", L"PNG", L"*.PNG"},
+};
+
+// Descriptions and patterns in turn, each with its terminator. The string's own ends the list.
+std::wstring ImageFilterList() {
+    std::wstring list;
+    for (const ImageFilter& filter : kImageFilters) {
+        list += WithSubject(filter.format, filter.kind) + L'\0';
+        list += std::wstring{filter.patterns} + L'\0';
+    }
+    return list;
+}
 
 std::optional<std::wstring> AskForImageFile(HWND owner) {
+    const std::wstring filters = ImageFilterList();
     wchar_t path[kTextCapacity] = {};
     wchar_t title[kTextCapacity] = {};
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
-    request.lpstrFilter = kImageFilters;
+    request.lpstrFilter = filters.c_str();
     request.nFilterIndex = 1;
     request.lpstrFile = path;
     request.nMaxFile = kTextCapacity;

@@ -87,5 +87,5 @@ bool ApiControlSetWatermark::IsItemEnabled(uint32_t id) const {
 }
 
 bool ApiControlSetWatermark::IsItemChecked(uint32_t id) const {
-    return SendToItem(id, BM_GETCHECK) == BST_CHECKED;
+    return m_hDlg != nullptr && IsDlgButtonChecked(m_hDlg, static_cast<int>(id)) == BST_CHECKED;
 }

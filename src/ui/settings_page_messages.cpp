@@ -56,6 +56,9 @@ INT_PTR ApiControlSetWatermark::OnMessage(UINT message, WPARAM wParam, LPARAM lP
         case WM_MEASUREITEM:
             OnMeasureItem(ParameterAs<MEASUREITEMSTRUCT*>(lParam));
             break;
+        case WM_DRAWITEM:
+            OnPageDrawItem();
+            break;
         case WM_HOTKEY:
             OnHotKey(HIWORD(lParam));
             break;
