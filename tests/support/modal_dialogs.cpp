@@ -9,6 +9,8 @@ namespace {
 constexpr int kMessageBoxTextId = 0xFFFF;
 
 ModalDialogs* g_pInCharge = nullptr;
+// A hook on sent messages makes each of them many times slower, so it is set only while a dialog is being made.
+HHOOK g_hHandledHook = nullptr;
 
 UINT ServeMessage() {
     static const UINT message = RegisterWindowMessageW(L"VlWMarkTests.ServeDialog");
@@ -24,7 +26,7 @@ std::wstring WindowText(HWND window) {
 
 ModalDialogs::ModalDialogs() : m_pOuter{std::exchange(g_pInCharge, this)} {
     if (m_pOuter == nullptr) {
-        m_hHandledHook = SetWindowsHookExW(WH_CALLWNDPROCRET, OnMessageHandled, nullptr, GetCurrentThreadId());
+        m_hWindowHook = SetWindowsHookExW(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId());
         m_hFetchedHook = SetWindowsHookExW(WH_GETMESSAGE, OnMessageFetched, nullptr, GetCurrentThreadId());
     }
 }
@@ -32,7 +34,7 @@ ModalDialogs::ModalDialogs() : m_pOuter{std::exchange(g_pInCharge, this)} {
 ModalDialogs::~ModalDialogs() {
     g_pInCharge = m_pOuter;
     if (m_pOuter == nullptr) {
-        UnhookWindowsHookEx(m_hHandledHook);
+        UnhookWindowsHookEx(m_hWindowHook);
         UnhookWindowsHookEx(m_hFetchedHook);
     }
     if (!m_Answers.empty())
@@ -60,6 +62,15 @@ void ModalDialogs::Press(HWND dialog, int buttonId) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+LRESULT ModalDialogs::OnWindowEvent(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && g_hHandledHook == nullptr) {
+        const CREATESTRUCTW& window = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        if (window.lpszClass == WC_DIALOG && (window.style & WS_CHILD) == 0)
+            g_hHandledHook = SetWindowsHookExW(WH_CALLWNDPROCRET, OnMessageHandled, nullptr, GetCurrentThreadId());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 LRESULT ModalDialogs::OnMessageHandled(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && message->message == WM_INITDIALOG &&
@@ -68,6 +79,7 @@ LRESULT ModalDialogs::OnMessageHandled(int code, WPARAM wParam, LPARAM lParam) {
         HWND owner = GetWindow(message->hwnd, GW_OWNER);
         if ((GetWindowLongW(message->hwnd, GWL_STYLE) & DS_MODALFRAME) != 0 || (owner && !IsWindowEnabled(owner)))
             PostMessageW(message->hwnd, ServeMessage(), 0, 0);
+        UnhookWindowsHookEx(std::exchange(g_hHandledHook, nullptr));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -35,12 +35,13 @@ public:
     std::vector<Shown> shown;
 
 private:
+    static LRESULT CALLBACK OnWindowEvent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnMessageHandled(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnMessageFetched(int code, WPARAM wParam, LPARAM lParam);
     void Serve(HWND dialog);
 
     ModalDialogs* m_pOuter;
-    HHOOK m_hHandledHook = nullptr;
+    HHOOK m_hWindowHook = nullptr;
     HHOOK m_hFetchedHook = nullptr;
     std::deque<Handler> m_Answers;
 };

@@ -13,12 +13,6 @@ bool IsStyleButton(int id) {
     return id == IDC_BOLD || id == IDC_ITALIC;
 }
 
-bool HasClass(HWND window, const wchar_t* name) {
-    wchar_t actual[32]{};
-    GetClassNameW(window, actual, std::size(actual));
-    return lstrcmpiW(actual, name) == 0;
-}
-
 POINT Center(const RECT& area) {
     return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
@@ -39,11 +33,10 @@ PageDriver::PageDriver(standin::DriverHost& host, const PageOptions& options)
 HWND PageDriver::Item(int id) const {
     if (IsStyleButton(id))
         id = IDC_STYLE_TOOLBAR;
-    for (HWND parent : {Window(), GetDlgItem(Window(), IDC_PREVIEW), m_Sheet->Window()}) {
-        if (HWND item = GetDlgItem(parent, id))
-            return item;
-    }
-    return nullptr;
+    if (id == IDC_MOVE_TOOL || id == IDC_ROTATE_TOOL)
+        return GetDlgItem(Item(IDC_PREVIEW), id);
+    HWND item = GetDlgItem(Window(), id);
+    return item != nullptr ? item : GetDlgItem(m_Sheet->Window(), id);
 }
 
 HWND PageDriver::Reach(int id) {
@@ -200,10 +193,7 @@ void PageDriver::Command(int id, int notification) {
 }
 
 std::wstring PageDriver::Text(int id) const {
-    if (!HasClass(Item(id), WC_COMBOBOXW))
-        return WindowText(Item(id));
-    const int selection = Selection(id);
-    return selection >= 0 ? Items(id).at(static_cast<size_t>(selection)) : L"";
+    return WindowText(Item(id));
 }
 
 int PageDriver::Number(int id) const {
