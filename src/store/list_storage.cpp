@@ -16,6 +16,10 @@ std::optional<uint32_t> ReadCount(CApiDriverHost& host, ValueStoreKind store) {
 
 // Other versions of the module wrote records of other lengths.
 std::vector<WMSettingsRecord> SplitRecords(std::span<const uint8_t> data, uint32_t count) {
+    // The count and the data are written one after the other, and either write can fail. Data that is whole records
+    // of this version is not cut up by a count that belongs to another list.
+    if (data.size() % sizeof(WMSettingsRecord) == 0)
+        count = static_cast<uint32_t>(data.size() / sizeof(WMSettingsRecord));
     const size_t length = data.size() / count;
     std::vector<WMSettingsRecord> records(count);
     for (size_t index = 0; index < count; ++index)

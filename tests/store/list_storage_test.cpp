@@ -96,6 +96,16 @@ TEST_F(ListStorage, ReadsRecordsOfOtherLengths) {
     }
 }
 
+TEST_F(ListStorage, ReadsWholeRecordsAfterASaveThatWroteOnlyOneOfItsTwoValues) {
+    const Records stored = {Mark(L"A"), Mark(L"B"), Mark(L"C")};
+    for (const uint32_t count : {2, 4}) {
+        Put(host.userStore, stored);
+        host.userStore.SetNumber("VlWMarkCount", count);
+        ASSERT_TRUE(list.LoadFromRegistry());
+        EXPECT_EQ(Listed(), stored) << count;
+    }
+}
+
 TEST_F(ListStorage, SavesEachWatermarkToItsOwnStore) {
     Put(host.userStore, {Mark(L"Mine")});
     Put(host.sharedStore, {Mark(L"Ours")});
