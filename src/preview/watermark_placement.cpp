@@ -73,6 +73,10 @@ WatermarkPosition PositionOnPage(const WatermarkPose& pose, SizeF page, const La
             corner = moved ? cornerAt(last.angle) : last.corner;
         const PointF fromCenter = StartingCorner(pose.size, pose.angle);
         percent = {(corner.x - fromCenter.x) / page.width * 100, (corner.y - fromCenter.y) / page.height * 100};
+        // Only a turn may change the offsets. The corner can be that of a page on which the watermark has another size.
+        const bool drifts = RoundToInt(percent.x) != pose.offset.x || RoundToInt(percent.y) != pose.offset.y;
+        if (drifts && !last.stale && pose.angle == last.angle)
+            return PositionOnPage(pose, page, {});
     }
     const PointF shift = PercentOf(page, percent);
     return {{ToPixel(RoundToInt(shift.x)), ToPixel(RoundToInt(shift.y))},

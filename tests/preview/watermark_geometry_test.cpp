@@ -49,6 +49,13 @@ TEST(Position, ATurnKeepsTheCentreOrTheStartingCorner) {
     EXPECT_EQ(AnchorPoint(box, pose, level.shift, false), (POINT{120, 180}));
 }
 
+TEST(Position, APageWithAnotherScaleLeavesTheOffsetsAlone) {
+    WatermarkPose pose{.size = {120, 40}, .angle = 3, .offset = {33, 0}, .turnsAboutCenter = false};
+    const LastPosition last = PositionOnPage(pose, kPage, {}).next;
+    pose.size = {100, 30};
+    EXPECT_EQ(PositionOnPage(pose, kPage, last).next.offset, pose.offset);
+}
+
 TEST(Position, AFullTurnInSmallStepsDoesNotDrift) {
     WatermarkPose pose{.size = {133, 41}, .offset = {7, -3}, .turnsAboutCenter = false};
     LastPosition last;
