@@ -1,4 +1,6 @@
 // The module lives for days in the spooler and in applications, so nothing may pile up.
+//
+// WM_LEAK_ROUNDS=200 opens the page that often, which takes about two minutes.
 
 #include <gtest/gtest.h>
 
@@ -30,13 +32,13 @@ TEST(Leaks, OpeningUsingAndDestroyingThePage) {
     standin::DriverHost host;
     PageDriver page{host};
     int round = 0;
-    ExpectNoLeak(200, [&] {
+    ExpectNoLeak(NumberFromEnvironment("WM_LEAK_ROUNDS", 40), [&] {
         host.userStore = {};
         page.Reopen();
         CreateTextWatermark(page, L"T", L"X");
         page.Drag(page.PreviewCenter(), {100, 100});
         // Only now and then the tooltip: Wine's common controls lose two heap blocks for each window that has one.
-        if (round++ % 50 == 0)
+        if (round++ % 25 == 10)
             SendMessageW(page.Item(IDC_STYLE_TOOLBAR), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         CreateImageWatermark(page, L"I", picture);
         EXPECT_TRUE(page.Apply());

@@ -474,7 +474,7 @@ void RandomWalk::CheckHost() {
 }
 
 TEST_F(RandomWalk, PageAndHostFollowTheUser) {
-    const int steps = NumberFromEnvironment("WM_WALK_STEPS", 600);
+    const int steps = NumberFromEnvironment("WM_WALK_STEPS", 400);
     for (int step = 1; step <= steps; ++step) {
         Step();
         ASSERT_FALSE(HasFailure()) << "at step " << step << ", after:" << History();

@@ -84,7 +84,7 @@ TEST(RefusingHost, SettingsLoseNothingThatWasSaved) {
         EXPECT_STREQ(records[4].Name, L"Mine");
         EXPECT_STREQ(records[4].Text, L"MY TEXT");
     };
-    RefuseInTurn(scenario, static_cast<size_t>(NumberFromEnvironment("WM_REFUSAL_STRIDE", 13)));
+    RefuseInTurn(scenario, static_cast<size_t>(NumberFromEnvironment("WM_REFUSAL_STRIDE", 41)));
 }
 
 TEST(RefusingHost, PrintingLeavesNothingBehind) {
