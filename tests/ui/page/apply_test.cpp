@@ -1,6 +1,6 @@
 // What reaches the device mode: the pages, Apply, and the defaults.
 
-#include "tests/page/page_fixture.h"
+#include "tests/ui/page/page_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Choosing, creating, saving and deleting watermarks.
 
-#include "tests/page/page_fixture.h"
+#include "tests/ui/page/page_fixture.h"
 
 namespace {
 

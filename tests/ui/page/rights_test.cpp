@@ -1,6 +1,6 @@
 // What the host does not allow.
 
-#include "tests/page/page_fixture.h"
+#include "tests/ui/page/page_fixture.h"
 
 namespace {
 

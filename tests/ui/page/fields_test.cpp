@@ -4,7 +4,7 @@
 
 #include <dlgs.h>
 
-#include "tests/page/page_fixture.h"
+#include "tests/ui/page/page_fixture.h"
 
 namespace {
 

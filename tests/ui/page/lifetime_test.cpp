@@ -4,10 +4,10 @@
 
 #include <commctrl.h>
 
-#include "tests/page/page_fixture.h"
 #include "tests/support/leak_counts.h"
 #include "tests/support/raw_slots.h"
 #include "tests/support/ui_module_calls.h"
+#include "tests/ui/page/page_fixture.h"
 #include "ui/settings_page.h"
 
 namespace {
