@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+inline constexpr uint32_t kWesternCodePage = 1252;
+
 // The system's ANSI code page when its texts need converting, else 0: a character is then taken as its low byte.
 uint32_t SystemConversionCodePage();
 

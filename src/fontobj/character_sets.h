@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "base/code_page.h"
+
 inline constexpr uint32_t kShiftJisCodePage = 932;
 inline constexpr uint32_t kGbkCodePage = 936;
 inline constexpr uint32_t kHangulCodePage = 949;
 inline constexpr uint32_t kBig5CodePage = 950;
-inline constexpr uint32_t kWesternCodePage = 1252;
 inline constexpr uint32_t kJohabCodePage = 1361;
 
 uint32_t CodePageOfCharset(uint8_t charset);

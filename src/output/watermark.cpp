@@ -141,7 +141,6 @@ void CWatermark::WidenString(std::span<wchar_t> out, const char* text) {
 }
 
 void CWatermark::CopyWideString(std::span<wchar_t> out, const wchar_t* text) const {
-    constexpr UINT kWesternCodePage = 1252;
     CopyToField(out, TextOrEmpty(text));
     if (m_pDriverHost != nullptr && m_pDriverHost->GetSaveMode() == kSaveModeAnsi && GetACP() == kWesternCodePage) {
         for (wchar_t& character : out)

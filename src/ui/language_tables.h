@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/code_page.h"
 #include "host/languages.h"
-
-inline constexpr uint32_t kWesternCodePage = 1252;
 
 // The system's ANSI code page for a language that has none of its own.
 uint32_t CodePageOf(UiLanguageCode language);
