@@ -20,8 +20,14 @@ int32_t BoldStrength(int32_t fontHeight) {
     return fontHeight < 672 ? 3 : fontHeight / 224 + 1;
 }
 
+// One by one: at -O3, GCC 12 sees an overrun in a range insertion here that is none.
+void Add(std::vector<Shift>& shifts, std::initializer_list<Shift> more) {
+    for (const Shift shift : more)
+        shifts.push_back(shift);
+}
+
 void AddMirrored(std::vector<Shift>& shifts, double x, double y) {
-    shifts.insert(shifts.end(), {{x, y}, {x, -y}, {-x, y}, {-x, -y}});
+    Add(shifts, {{x, y}, {x, -y}, {-x, y}, {-x, -y}});
 }
 
 // The wider the circle, the more points it takes to close it: every 45 degrees, every 22.5, then every 180 / radius.
@@ -34,7 +40,7 @@ void AddCircle(std::vector<Shift>& shifts, int32_t radius) {
     if (radius >= 7) {
         const double a = RoundToInt(radius * 0.923);
         const double b = RoundToInt(radius * 0.382);
-        shifts.insert(shifts.end(), {{a, b}, {b, a}, {a, -b}, {b, -a}, {-a, b}, {-b, a}, {-a, -b}, {-b, -a}});
+        Add(shifts, {{a, b}, {b, a}, {a, -b}, {b, -a}, {-a, b}, {-b, a}, {-a, -b}, {-b, -a}});
     }
     if (radius > 20) {
         const double step = 180.0 / radius;
@@ -52,9 +58,9 @@ std::vector<POINT> BoldPasses(POINT place, int32_t fontHeight, int32_t verticalF
     const double reach = strength;
     std::vector<Shift> shifts{{1, 0}, {-1, 0}};
     if (strength >= 2) {
-        shifts.insert(shifts.end(), {{reach, 0}, {-reach, 0}});
+        Add(shifts, {{reach, 0}, {-reach, 0}});
         if (fontHeight >= verticalFromHeight)
-            shifts.insert(shifts.end(), {{0, reach}, {0, -reach}});
+            Add(shifts, {{0, reach}, {0, -reach}});
     }
     AddCircle(shifts, strength);
 
