@@ -57,6 +57,8 @@ std::vector<Polygon> TraceText(std::wstring_view text, std::string_view face, ui
 std::vector<uint8_t> MakeOutlineBlob(std::span<const Polygon> polygons) {
     std::vector<uint8_t> flags;
     for (const Polygon& polygon : polygons) {
+        if (polygon.empty())
+            continue;  // it has no point to end
         flags.resize(flags.size() + polygon.size());
         flags.back() = TextOutlineBlob::kEndsSubpath;
     }
