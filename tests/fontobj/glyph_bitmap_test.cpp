@@ -223,8 +223,8 @@ TEST(BoldPasses, CloseTheCircleAsItWidens) {
         int32_t height;
         size_t count;
         LONG reach;
-    } kCases[] = {{-500, 2, 1}, {111, 2, 1},   {112, 4, 2},   {168, 6, 2},    {336, 6, 3},
-                  {672, 10, 4}, {1343, 10, 6}, {1344, 18, 7}, {4479, 18, 20}, {4480, 62, 21}};
+    } kCases[] = {{-500, 2, 1},  {111, 2, 1},   {112, 4, 2},    {168, 6, 2},    {336, 6, 3},     {672, 10, 4},
+                  {1343, 10, 6}, {1344, 18, 7}, {4479, 18, 20}, {4480, 66, 21}, {8736, 110, 40}, {223'776, 378, 1000}};
     for (const auto& expected : kCases) {
         const std::vector<POINT> passes = BoldPasses({100, 200}, expected.height, kWideVerticalBoldHeight);
         ASSERT_EQ(passes.size(), expected.count) << expected.height;
