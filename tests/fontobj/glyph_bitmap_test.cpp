@@ -182,6 +182,10 @@ TEST_P(GlyphBitmaps, NeverOverrunASmallBuffer) {
                                                                 std::to_string(needed) + "). Adjusted.\n")));
         EXPECT_EQ(font->GetStringBitmap(L"WWW", 3, buffer.As<void>(), size, nullptr) == 0, size < column);
     }
+
+    const GuardedBuffer roomy{needed + 4};
+    ASSERT_NE(font->GetGlyphBitmapSub(L'W', roomy.As<void>(), needed + 4, nullptr), 0U);
+    EXPECT_THAT(roomy.Bytes().last(4), testing::Each(0xFF)) << "the rest of the buffer is filled";
 }
 
 TEST(TextCells, AreLaidOutForAnySizeAndAngle) {
