@@ -1,5 +1,6 @@
 #include "fontobj/bold_passes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/rounding.h"
@@ -30,7 +31,8 @@ void AddMirrored(std::vector<Shift>& shifts, double x, double y) {
     Add(shifts, {{x, y}, {x, -y}, {-x, y}, {-x, -y}});
 }
 
-// The wider the circle, the more points it takes to close it: every 45 degrees, every 22.5, then every 180 / radius.
+// The wider the circle, the more points it takes to close it: every 45 degrees, every 22.5, then every 180 / radius
+// whole degrees, and never more than one a degree.
 void AddCircle(std::vector<Shift>& shifts, int32_t radius) {
     constexpr double kRadiansPerDegree = 0.01745329;
     if (radius >= 4) {
@@ -43,9 +45,10 @@ void AddCircle(std::vector<Shift>& shifts, int32_t radius) {
         Add(shifts, {{a, b}, {b, a}, {a, -b}, {b, -a}, {-a, b}, {-b, a}, {-a, -b}, {-b, -a}});
     }
     if (radius > 20) {
-        const double step = 180.0 / radius;
-        for (int32_t index = 0; index * step < 90; ++index) {
-            const double angle = index * step * kRadiansPerDegree;
+        constexpr int32_t kWidestStep = 45;
+        const int32_t step = std::clamp(static_cast<int32_t>(180.0 / radius), 1, kWidestStep);
+        for (int32_t degrees = 0; degrees < 90; degrees += step) {
+            const double angle = degrees * kRadiansPerDegree;
             AddMirrored(shifts, radius * std::cos(angle), radius * std::sin(angle));
         }
     }

@@ -24,6 +24,9 @@ struct RasterTarget {
     }
 };
 
+// What the caller's buffer holds where the raster does not reach.
+constexpr uint8_t kBlankPixels = 0xFF;
+
 // Has `draw` put the text on a canvas of the cell's size, and delivers the cropped ink.
 template <class Draw>
 uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& target, Draw draw) {
@@ -34,6 +37,8 @@ uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& 
                    static_cast<int>(target.size), static_cast<int>(cell.Size()));
         cell.NarrowTo(target.size);
     }
+    auto* raster = static_cast<uint8_t*>(target.buffer);
+    std::fill_n(raster, target.size, kBlankPixels);
     if (cell.Size() == 0)
         return 0;
 
@@ -43,7 +48,6 @@ uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& 
         return 0;
     draw(canvas.DC(), cell.drawAt);
 
-    auto* raster = static_cast<uint8_t*>(target.buffer);
     std::ranges::copy(canvas.Pixels(), raster);
     GLYPHMETRICS cropped = cell.metrics;
     const uint32_t size = CropGlyphBitmap(raster, cell.RowBytes(), cell.metrics.gmBlackBoxY, cropped);

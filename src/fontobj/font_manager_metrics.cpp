@@ -109,7 +109,8 @@ bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) 
 bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         return first <= last && widths != nullptr &&
-               TracedWidths(MeasureNarrow(GetCharWidthFloatA, font.dc, first, last, widths),
+               TracedWidths(font.ansi ? MeasureNarrow(GetCharWidthFloatA, font.dc, first, last, widths)
+                                      : GetCharWidthFloatW(font.dc, first, last, widths),
                             "CFontManager::GetCharWidthFloat(): Error #%d - Could not get the charater widths!\n");
     });
 }

@@ -169,6 +169,11 @@ TEST_P(FontMetrics, WidthsAreThoseOfGdi) {
     ABC abc{};
     ASSERT_TRUE(font->GetCharWidth(dash, dash, &width));
     EXPECT_EQ(width, 100);
+    float exactWidth = 0;
+    float expectedExactWidth = 0;
+    GetCharWidthFloatW(reference.DC(), kEmDash, kEmDash, &expectedExactWidth);
+    ASSERT_TRUE(font->GetCharWidthFloat(dash, dash, &exactWidth));
+    EXPECT_FLOAT_EQ(exactWidth, expectedExactWidth);
     ASSERT_TRUE(font->GetCharABCWidths(dash, dash, &abc));
     EXPECT_THAT(abc, testing::FieldsAre(expected.abcA, expected.abcB, expected.abcC));
 }

@@ -182,6 +182,10 @@ TEST_P(GlyphBitmaps, NeverOverrunASmallBuffer) {
                                                                 std::to_string(needed) + "). Adjusted.\n")));
         EXPECT_EQ(font->GetStringBitmap(L"WWW", 3, buffer.As<void>(), size, nullptr) == 0, size < column);
     }
+
+    const GuardedBuffer roomy{needed + 4};
+    ASSERT_NE(font->GetGlyphBitmapSub(L'W', roomy.As<void>(), needed + 4, nullptr), 0U);
+    EXPECT_THAT(roomy.Bytes().last(4), testing::Each(0xFF)) << "the rest of the buffer is filled";
 }
 
 TEST(TextCells, AreLaidOutForAnySizeAndAngle) {
@@ -223,8 +227,8 @@ TEST(BoldPasses, CloseTheCircleAsItWidens) {
         int32_t height;
         size_t count;
         LONG reach;
-    } kCases[] = {{-500, 2, 1}, {111, 2, 1},   {112, 4, 2},   {168, 6, 2},    {336, 6, 3},
-                  {672, 10, 4}, {1343, 10, 6}, {1344, 18, 7}, {4479, 18, 20}, {4480, 62, 21}};
+    } kCases[] = {{-500, 2, 1},  {111, 2, 1},   {112, 4, 2},    {168, 6, 2},    {336, 6, 3},     {672, 10, 4},
+                  {1343, 10, 6}, {1344, 18, 7}, {4479, 18, 20}, {4480, 66, 21}, {8736, 110, 40}, {223'776, 378, 1000}};
     for (const auto& expected : kCases) {
         const std::vector<POINT> passes = BoldPasses({100, 200}, expected.height, kWideVerticalBoldHeight);
         ASSERT_EQ(passes.size(), expected.count) << expected.height;
