@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -12,19 +13,6 @@ std::optional<uint32_t> ReadCount(CApiDriverHost& host, ValueStoreKind store) {
     if (!size)
         return std::nullopt;
     return *size != 0 ? count : 0;
-}
-
-// Other versions of the module wrote records of other lengths.
-std::vector<WMSettingsRecord> SplitRecords(std::span<const uint8_t> data, uint32_t count) {
-    // The count and the data are written one after the other, and either write can fail. Data that is whole records
-    // of this version is not cut up by a count that belongs to another list.
-    if (data.size() % sizeof(WMSettingsRecord) == 0)
-        count = static_cast<uint32_t>(data.size() / sizeof(WMSettingsRecord));
-    const size_t length = data.size() / count;
-    std::vector<WMSettingsRecord> records(count);
-    for (size_t index = 0; index < count; ++index)
-        std::memcpy(&records[index], &data[index * length], std::min(length, sizeof(WMSettingsRecord)));
-    return records;
 }
 
 HANDLE WritableUserStoreKey(CApiDriverHost& host) {
@@ -39,13 +27,31 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
     const std::optional<uint32_t> size = ReadValue(host, store, kWatermarkDataValue, nullptr, 0);
     if (count == 0U || size == 0U || (!count && !size))
         return {StoredListState::Absent, {}};
-    if (!count || !size || *count > *size)
+    if (!count || !size)
         return {StoredListState::Unreadable, {}};
 
     std::vector<uint8_t> data(*size);
     if (ReadValue(host, store, kWatermarkDataValue, data.data(), *size) != size)
         return {StoredListState::Unreadable, {}};
-    return {StoredListState::Read, SplitRecords(data, *count)};
+    return SplitStoredList(data, *count);
+}
+
+// Other versions of the module wrote records of other lengths.
+StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
+    if (count == 0 || data.empty())
+        return {StoredListState::Absent, {}};
+    // Records of no length at all would be made until memory ran out.
+    if (count > data.size())
+        return {StoredListState::Unreadable, {}};
+    // The count and the data are written one after the other, and either write can fail. Data that is whole records
+    // of this version is not cut up by a count that belongs to another list.
+    if (data.size() % sizeof(WMSettingsRecord) == 0)
+        count = static_cast<uint32_t>(data.size() / sizeof(WMSettingsRecord));
+    const size_t length = data.size() / count;
+    std::vector<WMSettingsRecord> records(count);
+    for (size_t index = 0; index < count; ++index)
+        std::memcpy(&records[index], &data[index * length], std::min(length, sizeof(WMSettingsRecord)));
+    return {StoredListState::Read, std::move(records)};
 }
 
 bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {

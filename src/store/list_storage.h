@@ -21,6 +21,8 @@ struct StoredList {
 };
 
 StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
+// The same for the bytes of "VlWMarkData", read whole, and the value of "VlWMarkCount".
+StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count);
 
 // False when the store takes no writes. The host does not tell whether a write worked.
 bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);

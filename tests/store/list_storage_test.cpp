@@ -1,6 +1,7 @@
 #include <random>
 
 #include "tests/store/list_fixture.h"
+#include "tests/support/guarded_buffer.h"
 
 namespace {
 
@@ -151,12 +152,26 @@ void Damage(standin::ValueStore& store, std::mt19937& random) {
         store.values["VlWMarkCount"].bytes.resize(random() % 8);
 }
 
+// The records of a damaged store, read from a copy of its data that ends at a guard page.
+void SplitAtAGuardPage(standin::ValueStore& store) {
+    const std::vector<uint8_t>& countBytes = store.values["VlWMarkCount"].bytes;
+    uint32_t count = 0;
+    std::memcpy(&count, countBytes.data(), std::min(countBytes.size(), sizeof count));
+    const GuardedBuffer data{store.values["VlWMarkData"].bytes};
+    const StoredList split = SplitStoredList(data.Bytes(), count);
+    if (split.State == StoredListState::Read)
+        EXPECT_LE(split.Records.size(), data.Bytes().size());
+    else
+        EXPECT_THAT(split.Records, testing::IsEmpty());
+}
+
 TEST_F(ListStorage, SurvivesDamagedStores) {
     std::mt19937 random{1};
     for (int round = 0; round < 10000; ++round) {
         for (standin::ValueStore* store : {&host.userStore, &host.sharedStore}) {
             Put(*store, {Mark(L"A"), Mark(random() % 2 == 0 ? L"B" : L"C")});
             Damage(*store, random);
+            SplitAtAGuardPage(*store);
         }
         ASSERT_TRUE(list.LoadFromRegistry()) << round;
         for (const WMSettingsRecord& record : Listed()) {
