@@ -208,6 +208,7 @@ private:
     void ListWatermarks();
     int32_t FindBlockWatermark() const;
     int32_t FindWatermark(const wchar_t* name) const;
+    int32_t FindRecord(const WMSettingsRecord* record) const;
     int EntryOfPosition(int32_t position) const;
     void SelectWatermark(int entry);
     void SetCurrentWatermark(CWMSettings* watermark, int entry);

@@ -181,6 +181,8 @@ bool ApiControlSetWatermark::IsDefaultSettings() {
     const std::optional<WatermarkPrivateData> defaults = ReadDefaultBlock();
     if (!defaults)
         return true;
+    if (!m_pPrivateCopy)
+        return false;
     const WatermarkPrivateData& copy = *m_pPrivateCopy;
     const bool sameChoice = defaults->SelectedIndex < kPredefinedCount
                                 ? copy.SelectedIndex == defaults->SelectedIndex
@@ -192,11 +194,12 @@ bool ApiControlSetWatermark::IsDefaultSettings() {
 bool ApiControlSetWatermark::RestoreDefaults() {
     const std::optional<WatermarkPrivateData> defaults =
         IsDefaultsMode() != 0 && !IsLocked() ? ReadDefaultBlock() : std::nullopt;
-    if (!defaults)
+    if (!defaults || !m_pPrivateCopy)
         return false;
     AbandonPendingWatermark();
     *m_pPrivateCopy = *defaults;
     FetchDeviceMode();
     RefreshPage(false);
+    UpdateWindow(m_hDlg);
     return true;
 }

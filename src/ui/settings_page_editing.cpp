@@ -130,9 +130,11 @@ uint32_t ApiControlSetWatermark::StoreWatermark(bool overwrite) {
     return 1;
 }
 
+// A watermark that keeps its name, in any case, has no other of that name, even where a predefined one shares it.
 int32_t ApiControlSetWatermark::FindOtherWatermark(const wchar_t* name) const {
     const int32_t position = FindWatermark(name);
-    return m_bNewPending || position != m_CurrentIndex ? position : kNotListed;
+    const bool ownName = !m_bNewPending && (position == m_CurrentIndex || _wcsicmp(CurrentRecord()->Name, name) == 0);
+    return ownName ? kNotListed : position;
 }
 
 bool ApiControlSetWatermark::MayOverwrite(int32_t position) const {
@@ -174,13 +176,21 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
 }
 
 void ApiControlSetWatermark::LeavePendingWatermark(int picked) {
-    // Saving can take an entry out of the combo box.
+    // Saving moves the entries, and an overwrite takes one out, whose name then leads to the stored watermark. A
+    // predefined watermark can have the name of one of the user's, so the record tells them apart.
+    const WMSettingsRecord* pickedRecord =
+        picked > kPendingEntry ? m_NameArray.GetItem(m_pWMList->GetCount() + kPendingEntry - picked) : nullptr;
     const std::wstring pickedName = ComboBox{m_hDlg, IDC_WATERMARK_LIST}.Text(picked);
     switch (AskToSave(MB_YESNOCANCEL)) {
         case IDYES:
-            if (SaveWatermark() != 0 && picked != kPendingEntry)
-                SwitchToEntry(picked == kNoWatermarkEntry ? picked
-                                                          : EntryOfPosition(FindWatermark(pickedName.c_str())));
+            if (SaveWatermark() == 0 || picked == kPendingEntry)
+                break;
+            if (picked == kNoWatermarkEntry) {
+                SwitchToEntry(picked);
+            } else {
+                const int32_t position = FindRecord(pickedRecord);
+                SwitchToEntry(EntryOfPosition(position != kNotListed ? position : FindWatermark(pickedName.c_str())));
+            }
             break;
         case IDNO:
             DeleteWatermark(true);

@@ -90,6 +90,14 @@ int32_t ApiControlSetWatermark::FindWatermark(const wchar_t* name) const {
     return kNotListed;
 }
 
+int32_t ApiControlSetWatermark::FindRecord(const WMSettingsRecord* record) const {
+    for (uint32_t position = 0; record != nullptr && position < m_NameArray.GetCount(); ++position) {
+        if (m_NameArray.GetItem(position) == record)
+            return static_cast<int32_t>(position);
+    }
+    return kNotListed;
+}
+
 // This and `SelectWatermark` are for a combo box without a pending entry.
 int ApiControlSetWatermark::EntryOfPosition(int32_t position) const {
     return position != kNotListed ? static_cast<int>(m_pWMList->GetCount()) - position : kNoWatermarkEntry;

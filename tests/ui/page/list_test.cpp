@@ -37,6 +37,21 @@ TEST_F(PageList, ThePositionTellsNamesakesApart) {
     page->Activate();
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(Block().TextSize, 33);
+
+    // Storing a pending watermark moves the picked entry down by one.
+    page->Click(IDC_NEW);
+    dialogs.Answer(IDYES);
+    page->Pick(IDC_WATERMARK_LIST, 2);
+    EXPECT_EQ(page->Selection(IDC_WATERMARK_LIST), 2);
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().TextSize, 33);
+
+    // Its own name is no other watermark's.
+    page->Type(IDC_TEXT_SIZE, L"44");
+    page->Click(IDC_SAVE);
+    EXPECT_FALSE(page->IsEnabled(IDC_SAVE));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Stored().front().Size, 44U);
 }
 
 TEST_F(PageList, OnlyPredefinedWatermarksAreRetitledAlsoInAShortList) {
