@@ -133,7 +133,9 @@ uint32_t ApiControlSetWatermark::StoreWatermark(bool overwrite) {
 // A watermark that keeps its name, in any case, has no other of that name, even where a predefined one shares it.
 int32_t ApiControlSetWatermark::FindOtherWatermark(const wchar_t* name) const {
     const int32_t position = FindWatermark(name);
-    const bool ownName = !m_bNewPending && (position == m_CurrentIndex || _wcsicmp(CurrentRecord()->Name, name) == 0);
+    const WMSettingsRecord* current = CurrentRecord();
+    const bool ownName =
+        !m_bNewPending && (position == m_CurrentIndex || (current != nullptr && _wcsicmp(current->Name, name) == 0));
     return ownName ? kNotListed : position;
 }
 
