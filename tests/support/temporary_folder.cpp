@@ -6,11 +6,16 @@
 #include <fstream>
 
 TemporaryFolder::TemporaryFolder() {
+    // Process ids come round again, and a run that was stopped leaves its folders behind, some of them still held
+    // open: a name that is taken is passed over, never emptied.
     static int serial = 0;
-    const std::wstring name = L"wmtest-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
-    m_Path = (std::filesystem::temp_directory_path() / name).wstring() + L"\\";
-    std::filesystem::remove_all(m_Path);
-    std::filesystem::create_directories(m_Path);
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    const std::wstring prefix = L"wmtest-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    std::filesystem::path folder;
+    do
+        folder = temporary / (prefix + std::to_wstring(++serial));
+    while (!std::filesystem::create_directory(folder));
+    m_Path = folder.wstring() + L"\\";
 }
 
 TemporaryFolder::~TemporaryFolder() {
