@@ -152,6 +152,8 @@ private:
     // The combo box shows "no watermark", then a pending watermark if there is one, then the list from its end.
     static constexpr int kNoWatermarkEntry = 0;
     static constexpr int kPendingEntry = 1;
+    // Posted by the page to itself when the watermark list closes; wParam is 1 when the user confirmed the entry.
+    static constexpr UINT kWatermarkListClosed = WM_APP + 1;
     // Of a name and of a text.
     static constexpr size_t kNameCapacity = sizeof(WMSettingsRecord::Name) / sizeof(wchar_t);
 
@@ -230,6 +232,7 @@ private:
     bool MayOverwrite(int32_t position) const;
     void DeleteWatermark(bool silent);
     uint32_t OnWatermarkSelChange();
+    void OnWatermarkListClosed(bool confirmed);
     void LeavePendingWatermark(int picked);
     void SwitchToEntry(int entry);
     bool CheckName();
@@ -404,6 +407,7 @@ private:
     // Counts the changes of the current watermark. A modal dialog pumps messages, so one may happen while it is open;
     // its answer is then void.
     uint32_t m_SelectionSerial = 0;
+    bool m_bChangingSelection = false;
     Extent m_TextExtent;
     bool m_bWatermarkOn = false;
     bool m_bNewPending = false;

@@ -36,6 +36,9 @@ uint32_t ApiControlSetWatermark::OnListCommand(int id, uint32_t code) {
         NoteChange();
     } else if (id == IDC_WATERMARK_LIST && code == CBN_DROPDOWN) {
         FitWatermarkDropWidth();
+    } else if (id == IDC_WATERMARK_LIST && (code == CBN_SELENDOK || code == CBN_SELENDCANCEL)) {
+        // The selection change that a click in the list causes comes after this, so the check waits for it.
+        PostMessageW(m_hDlg, kWatermarkListClosed, code == CBN_SELENDOK ? 1 : 0, 0);
     } else if (id == IDC_NEW) {
         NewWatermark();
     } else if (id == IDC_DELETE) {

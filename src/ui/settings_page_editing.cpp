@@ -4,6 +4,7 @@
 #include "host/resource_ids.h"
 #include "ui/combo_box.h"
 #include "ui/host_access.h"
+#include "ui/scoped_flag.h"
 #include "ui/settings_page.h"
 
 uint32_t ApiControlSetWatermark::NewWatermark() {
@@ -162,6 +163,7 @@ void ApiControlSetWatermark::DeleteWatermark(bool silent) {
 
 // 0 when the watermark that is being left must be mended first.
 uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
+    const ScopedFlag changing{m_bChangingSelection, true};
     const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
     const int picked = list.Selection();
     // A watermark whose content the user cannot mend must not hold them captive.
@@ -175,6 +177,18 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
     }
     list.Select(m_WMComboSel);
     return mayLeave ? 1 : 0;
+}
+
+// An open list follows the mouse without telling of a selection change, and its entry is taken or dropped only as it
+// closes. A change that is still running, for example behind a question, puts the list right itself.
+void ApiControlSetWatermark::OnWatermarkListClosed(bool confirmed) {
+    const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
+    if (m_bChangingSelection || !m_bWindowSetUp || !m_pPrivateCopy || !m_pWMList || list.Selection() == m_WMComboSel)
+        return;
+    if (!confirmed)
+        list.Select(m_WMComboSel);
+    else if (OnWatermarkSelChange() != 0)
+        NoteChange();
 }
 
 void ApiControlSetWatermark::LeavePendingWatermark(int picked) {

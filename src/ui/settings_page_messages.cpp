@@ -62,6 +62,9 @@ INT_PTR ApiControlSetWatermark::OnMessage(UINT message, WPARAM wParam, LPARAM lP
         case WM_HOTKEY:
             OnHotKey(HIWORD(lParam));
             break;
+        case kWatermarkListClosed:
+            OnWatermarkListClosed(wParam != 0);
+            break;
         case WM_DESTROY:
             OnPageDestroy();
             break;

@@ -285,4 +285,42 @@ TEST_F(PageList, TheDropDownIsAsWideAsItsLongestName) {
     EXPECT_GT(droppedWidth(), 2 * narrow);
 }
 
+// The dropped list follows the mouse without a selection change, and Enter or Escape then closes it.
+TEST_F(PageList, ClosingTheDroppedListSettlesOnWhatItShows) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    const auto hoverOver = [&](int entry) {
+        HWND combo = page->Item(IDC_WATERMARK_LIST);
+        page->Focus(IDC_WATERMARK_LIST);
+        SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(combo, &info);
+        RECT item{};
+        SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&item));
+        SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, MAKELPARAM(item.left + 2, (item.top + item.bottom) / 2));
+        page->Pump();
+    };
+
+    hoverOver(1);
+    page->PressKey(IDC_WATERMARK_LIST, VK_ESCAPE);
+    EXPECT_EQ(Selected(), L"A");
+    EXPECT_EQ(page->Text(IDC_NAME), L"A");
+
+    hoverOver(1);
+    page->PressKey(IDC_WATERMARK_LIST, VK_RETURN);
+    EXPECT_EQ(Selected(), L"B");
+    EXPECT_EQ(page->Text(IDC_NAME), L"B");
+    EXPECT_TRUE(page->Apply());
+    EXPECT_STREQ(Block().WatermarkName, L"B");
+
+    hoverOver(0);
+    page->PressKey(IDC_WATERMARK_LIST, VK_RETURN);
+    EXPECT_EQ(page->Text(IDC_NAME), L"");
+    EXPECT_FALSE(page->IsEnabled(IDC_TEXT));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().WatermarkOn, 0);
+}
+
 }  // namespace
