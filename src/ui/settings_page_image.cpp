@@ -42,6 +42,13 @@ std::wstring ImageFilterList() {
     return list;
 }
 
+std::wstring CurrentDirectory() {
+    std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
+    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
+    directory.resize(length < directory.size() ? length : 0);
+    return directory;
+}
+
 std::optional<std::wstring> AskForImageFile(HWND owner) {
     const std::wstring filters = ImageFilterList();
     wchar_t path[kTextCapacity] = {};
@@ -57,7 +64,12 @@ std::optional<std::wstring> AskForImageFile(HWND owner) {
     request.nMaxFileTitle = kTextCapacity;
     request.lpstrDefExt = L"bmp";
     request.Flags = OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    return GetOpenFileNameW(&request) ? std::optional<std::wstring>{path} : std::nullopt;
+    // The dialog leaves the process in the folder that it ended in, and the process is the host's.
+    const std::wstring directory = CurrentDirectory();
+    const bool chosen = GetOpenFileNameW(&request) != 0;
+    if (!directory.empty())
+        SetCurrentDirectoryW(directory.c_str());
+    return chosen ? std::optional<std::wstring>{path} : std::nullopt;
 }
 
 }  // namespace
