@@ -21,6 +21,7 @@ public:
     int Find(const wchar_t* text) const { return Send(CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)); }
 
     int Selection() const { return Send(CB_GETCURSEL); }
+    bool IsDropped() const { return Send(CB_GETDROPPEDSTATE) != 0; }
     // An index out of range selects nothing.
     void Select(int index) const { Send(CB_SETCURSEL, index); }
 

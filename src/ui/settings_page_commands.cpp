@@ -2,6 +2,7 @@
 
 #include "host/resource_ids.h"
 #include "preview/preview_state.h"
+#include "ui/combo_box.h"
 #include "ui/dialog_items.h"
 #include "ui/settings_page.h"
 
@@ -31,6 +32,10 @@ uint32_t ApiControlSetWatermark::OnCommand(WPARAM wParam) {
 
 uint32_t ApiControlSetWatermark::OnListCommand(int id, uint32_t code) {
     if (id == IDC_WATERMARK_LIST && code == CBN_SELCHANGE) {
+        // Keys move the highlight of an open list; only its closing takes the entry, so that a question about the
+        // watermark being left comes once, and keys typed on do not answer it.
+        if (ComboBox{m_hDlg, IDC_WATERMARK_LIST}.IsDropped())
+            return 1;
         if (OnWatermarkSelChange() == 0)
             return 0;
         NoteChange();

@@ -179,8 +179,9 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
     return mayLeave ? 1 : 0;
 }
 
-// An open list follows the mouse without telling of a selection change, and its entry is taken or dropped only as it
-// closes. A change that is still running, for example behind a question, puts the list right itself.
+// An open list follows the mouse without telling of a selection change, and the page lets its keys move it alone: its
+// entry is taken or dropped only as it closes. A change that is still running, for example behind a question, puts the
+// list right itself.
 void ApiControlSetWatermark::OnWatermarkListClosed(bool confirmed) {
     const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
     if (m_bChangingSelection || !m_bWindowSetUp || !m_pPrivateCopy || !m_pWMList || list.Selection() == m_WMComboSel)

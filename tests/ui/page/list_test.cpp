@@ -321,6 +321,20 @@ TEST_F(PageList, ClosingTheDroppedListSettlesOnWhatItShows) {
     EXPECT_FALSE(page->IsEnabled(IDC_TEXT));
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(Block().WatermarkOn, 0);
+
+    // Keys walk an open list without a question about the new watermark; Enter asks once.
+    page->Click(IDC_NEW);
+    hoverOver(1);
+    page->PressKey(IDC_WATERMARK_LIST, VK_DOWN);
+    page->PressKey(IDC_WATERMARK_LIST, VK_DOWN);
+    page->PressKey(IDC_WATERMARK_LIST, VK_UP);
+    EXPECT_TRUE(dialogs.shown.empty());
+    dialogs.Answer(IDYES);
+    page->PressKey(IDC_WATERMARK_LIST, VK_RETURN);
+    EXPECT_EQ(dialogs.shown.size(), 1U);
+    EXPECT_EQ(Selected(), L"B");
+    EXPECT_EQ(page->Text(IDC_NAME), L"B");
+    EXPECT_THAT(Entries(), ElementsAre(L"Untitled_01", L"B", L"A"));
 }
 
 }  // namespace
