@@ -83,6 +83,10 @@ LRESULT ApiControlSetWatermark::ToolbarProc(HWND window, UINT message, WPARAM wP
         page->m_ToolbarKeyToggle.reset();
 
     const LRESULT result = page->m_ToolbarSubclass.CallPrevious(message, wParam, lParam);
+    // The keyboard marks its button as hot, which looks just like a checked one. The toolbar would keep that mark
+    // after the focus has gone, and a button of a later watermark would look pressed while its style is off.
+    if (message == WM_KILLFOCUS)
+        SendMessageW(window, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
     // Without the arrows the keyboard could not reach the second button.
     return message == WM_GETDLGCODE ? result | DLGC_WANTARROWS : result;
 }

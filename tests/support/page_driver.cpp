@@ -232,6 +232,12 @@ bool PageDriver::IsChecked(int id) const {
     return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+bool PageDriver::IsHot(int id) const {
+    HWND toolbar = Item(IDC_STYLE_TOOLBAR);
+    const LRESULT hot = SendMessageW(toolbar, TB_GETHOTITEM, 0, 0);
+    return IsStyleButton(id) && hot >= 0 && hot == SendMessageW(toolbar, TB_COMMANDTOINDEX, id, 0);
+}
+
 int PageDriver::FocusedId() const {
     return GetDlgCtrlID(GetFocus());
 }

@@ -78,6 +78,8 @@ public:
     bool IsEnabled(int id) const;
     bool IsVisible(int id) const;
     bool IsChecked(int id) const;
+    // A style button that the toolbar highlights as under the mouse or the keyboard.
+    bool IsHot(int id) const;
     int FocusedId() const;
 
     standin::HostEnvironment environment;

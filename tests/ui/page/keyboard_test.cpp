@@ -90,6 +90,42 @@ TEST_F(PageKeyboard, TheToolbarWorksWithArrowsAndSpaceAndThenWithTheMouse) {
     EXPECT_EQ(SaveAndApply().Style, kStyleItalic);
 }
 
+// A highlighted button looks pressed, so once the keyboard has left the toolbar only the style may show.
+TEST_F(PageKeyboard, TheToolbarKeepsNoHighlightOnceTheKeyboardHasLeftIt) {
+    WMSettingsRecord slanted = TextMark(L"Slanted");
+    slanted.Style = kStyleItalic;
+    WMSettingsRecord leaning = TextMark(L"Leaning");
+    leaning.Style = kStyleItalic;
+    StoreUsers({slanted, leaning});
+    Choose(slanted.Name);
+    Open();
+    const auto framed = [&] {
+        return std::pair{page->IsChecked(IDC_BOLD) || page->IsHot(IDC_BOLD),
+                         page->IsChecked(IDC_ITALIC) || page->IsHot(IDC_ITALIC)};
+    };
+    page->PressKey(IDC_TEXT_SIZE, VK_TAB);
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_RIGHT);
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_SPACE);
+    EXPECT_FALSE(page->IsChecked(IDC_ITALIC));
+    EXPECT_TRUE(page->IsHot(IDC_ITALIC));
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_TAB);
+    EXPECT_EQ(page->FocusedId(), IDC_COLOR);
+    EXPECT_EQ(framed(), std::pair(false, false));
+
+    page->Click(IDC_NEW);
+    EXPECT_EQ(framed(), std::pair(false, false));
+
+    // Coming back, the keyboard highlights the first button, and leaving takes that away too.
+    page->PressKey(IDC_TEXT_SIZE, VK_TAB);
+    EXPECT_TRUE(page->IsHot(IDC_BOLD));
+    page->PressKey(IDC_STYLE_TOOLBAR, VK_TAB);
+    // Dropping the new watermark leaves no watermark selected, so the entry is picked twice.
+    dialogs.Answer(IDNO);
+    page->Pick(IDC_WATERMARK_LIST, L"Leaning");
+    page->Pick(IDC_WATERMARK_LIST, L"Leaning");
+    EXPECT_EQ(framed(), std::pair(false, true));
+}
+
 TEST_F(PageKeyboard, TheToolbarHasOneTipThatFollowsTheMouse) {
     host.strings[IDS_ITALIC_TIP] = L"&Italic...";
     OpenOn(TextMark(L"Mine"));
