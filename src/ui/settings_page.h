@@ -194,6 +194,8 @@ private:
     void OnHotKey(uint32_t key) const;
 
     // Commands (commands)
+    // A control's notification, or the closing of the watermark list, finds a page that can act on it.
+    bool TakesCommands() const { return m_bWindowSetUp && m_pPrivateCopy && m_pWMList; }
     uint32_t OnCommand(WPARAM wParam);
     uint32_t OnListCommand(int id, uint32_t code);
     void OnPagesCommand(int id, uint32_t code);

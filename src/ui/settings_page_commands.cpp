@@ -10,7 +10,7 @@
 uint32_t ApiControlSetWatermark::OnCommand(WPARAM wParam) {
     const int id = LOWORD(wParam);
     const uint32_t code = HIWORD(wParam);
-    if (!m_bWindowSetUp || !m_pPrivateCopy || !m_pWMList)
+    if (!TakesCommands())
         return 0;
 
     switch (id) {

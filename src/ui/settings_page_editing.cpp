@@ -184,7 +184,7 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
 // list right itself.
 void ApiControlSetWatermark::OnWatermarkListClosed(bool confirmed) {
     const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
-    if (m_bChangingSelection || !m_bWindowSetUp || !m_pPrivateCopy || !m_pWMList || list.Selection() == m_WMComboSel)
+    if (m_bChangingSelection || !TakesCommands() || list.Selection() == m_WMComboSel)
         return;
     if (!confirmed)
         list.Select(m_WMComboSel);
