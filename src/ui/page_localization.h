@@ -7,9 +7,9 @@ struct AccessLetter {
     char Upper;
     char Lower;
 
-    bool Matches(WPARAM character) const {
-        return Upper != 0 && (character == static_cast<WPARAM>(Upper) || character == static_cast<WPARAM>(Lower));
-    }
+    // A letter's key code is its upper-case character; the codes of the lower-case ones belong to the numpad and to
+    // F1 to F11.
+    bool MatchesKey(WPARAM key) const { return Upper != 0 && key == static_cast<WPARAM>(Upper); }
 };
 
 // Indexes into `m_AccessKeys` and `g_AccessLetters`.

@@ -77,7 +77,7 @@ LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT 
 }
 
 void ApiControlSetWatermark::OnButtonKey(PushButton button, WPARAM key) {
-    if (key == VK_RETURN || g_AccessLetters[kButtonKeys[button].letter].Matches(key)) {
+    if (key == VK_RETURN || g_AccessLetters[kButtonKeys[button].letter].MatchesKey(key)) {
         // The key's character is already in the queue, and as a mnemonic it would press a button once more.
         MSG character;
         PeekMessageW(&character, m_ButtonSubclasses[button].Window(), WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE);

@@ -134,9 +134,11 @@ TEST_F(PageLanguage, AccessKeysFollowTheOverrideAndKeepAFourthThatIsNotSet) {
     owner.Override(0x0816);
     page.SetAccessKeys();
     EXPECT_THAT(page.m_AccessKeys, ElementsAre('A', 'L', 'E', 'N'));
-    EXPECT_TRUE(g_AccessLetters[kAccessKeyDelete].Matches('l'));
-    EXPECT_TRUE(g_AccessLetters[kAccessKeyDelete].Matches('L'));
-    EXPECT_FALSE(g_AccessLetters[kAccessKeyDelete].Matches('d'));
+    const AccessLetter& remove = g_AccessLetters[kAccessKeyDelete];
+    EXPECT_EQ(std::pair(remove.Upper, remove.Lower), std::pair('L', 'l'));
+    EXPECT_TRUE(remove.MatchesKey('L'));
+    EXPECT_FALSE(remove.MatchesKey('l')) << "the key code of numpad 9";
+    EXPECT_FALSE(remove.MatchesKey('D'));
 }
 
 TEST_F(PageLanguage, MessageBoxesAreNarrowOnAnAnsiHostOnly) {
