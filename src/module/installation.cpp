@@ -37,12 +37,18 @@ struct ListPlace {
     std::optional<FeatureSetEntry> OwnEntry;
 };
 
-ListPlace FindPlace(CApiModuleInstaller& installer) {
-    for (uint32_t index = kFirstModuleIndex;; ++index) {
+// The host's list is far shorter. An installer that answers for every name is not to keep a command forever.
+constexpr uint32_t kMostNames = 10000;
+
+// Nothing when neither comes within `count` names from `first`.
+std::optional<ListPlace> FindPlace(CApiModuleInstaller& installer, uint32_t first = kFirstModuleIndex,
+                                   uint32_t count = kMostNames) {
+    for (uint32_t index = first; index - first < count; ++index) {
         const std::optional<FeatureSetEntry> entry = ReadEntry(installer, index);
         if (!entry || entry->ModuleId == kModuleId)
-            return {index, entry};
+            return ListPlace{index, entry};
     }
+    return std::nullopt;
 }
 
 ModulePath OwnPath(CApiModuleInstaller& installer, HINSTANCE module) {
@@ -70,7 +76,10 @@ const char* ResourceModuleName(CApiModuleInstaller& installer) {
 uint32_t RegisterModule(CApiModuleInstaller& installer, HINSTANCE module) {
     if (!installer.CanInstall())
         return kCommandNotAllowed;
-    const uint32_t index = FindPlace(installer).Index;
+    const std::optional<ListPlace> place = FindPlace(installer);
+    if (!place)
+        return kCommandWriteFailed;
+    const uint32_t index = place->Index;
 
     FeatureSetEntry entry{};
     entry.EntrySize = sizeof entry;
@@ -93,12 +102,12 @@ uint32_t RegisterModule(CApiModuleInstaller& installer, HINSTANCE module) {
 
 uint32_t UninstallModule(CApiModuleInstaller& installer) {
     // The module never writes index 1, but it removes an entry of its own from there as well.
-    ListPlace place{1, ReadEntry(installer, 1)};
-    if (!place.OwnEntry || place.OwnEntry->ModuleId != kModuleId)
-        place = FindPlace(installer);
-    if (!place.OwnEntry)
+    std::optional<ListPlace> place = ListPlace{1, ReadEntry(installer, 1)};
+    if (!place->OwnEntry || place->OwnEntry->ModuleId != kModuleId)
+        place = FindPlace(installer, kFirstModuleIndex, kMostNames - 1);  // index 1 was one of the names
+    if (!place || !place->OwnEntry)
         return kCommandNotInstalled;
-    installer.DeleteModuleRegistryEntry(kListName, place.Index);
+    installer.DeleteModuleRegistryEntry(kListName, place->Index);
     return kCommandDone;
 }
 
@@ -113,9 +122,9 @@ uint32_t QueryModuleStatus(CApiModuleInstaller& installer, HINSTANCE module, Mod
     status->State = kModuleNotInstalled;
     status->InstalledVersion = 0;
 
-    if (const std::optional<FeatureSetEntry> entry = FindPlace(installer).OwnEntry) {
-        status->State = (entry->Flags & FeatureSetEntry::kActive) != 0 ? kModuleActive : kModuleInactive;
-        status->InstalledVersion = entry->FileVersion;
+    if (const std::optional<ListPlace> place = FindPlace(installer); place && place->OwnEntry) {
+        status->State = (place->OwnEntry->Flags & FeatureSetEntry::kActive) != 0 ? kModuleActive : kModuleInactive;
+        status->InstalledVersion = place->OwnEntry->FileVersion;
     }
     return kCommandDone;
 }

@@ -88,6 +88,31 @@ TEST_F(Installation, OnlyUninstallSeesIndexOne) {
     EXPECT_THAT(installer.entries.values, testing::IsEmpty());
 }
 
+// An installer that answers for every name would otherwise keep each command scanning for as long as an index lasts.
+TEST_F(Installation, EachCommandGivesUpAfterTenThousandNames) {
+    for (int index = 1; index <= 10001; ++index)
+        AddEntry(index, kOtherId);
+    AddEntry(10002, kOwnId);
+    const auto entries = installer.entries;
+    uint32_t reads = 0;
+    installer.onCall = [&](std::string_view slot) {
+        reads += slot == "GetModuleRegistryEntry";
+        return false;
+    };
+
+    EXPECT_EQ(Run(601), 5U);
+    EXPECT_EQ(reads, 10000U);
+    EXPECT_EQ(installer.entries, entries);
+    reads = 0;
+    const ModuleStatusInfo status = Status();
+    EXPECT_EQ(std::pair(status.State, status.InstalledVersion), std::pair(903U, uint64_t{0}));
+    EXPECT_EQ(reads, 10000U);
+    reads = 0;
+    EXPECT_EQ(Run(602), 11U);
+    EXPECT_EQ(reads, 10000U);
+    EXPECT_EQ(installer.entries, entries);
+}
+
 TEST_F(Installation, ResolvesModuleNamesOnlyWhereTheInstallerCan) {
     installer.languageCode = std::string(40, 'x');
     Run(601);
