@@ -19,6 +19,28 @@ struct PasswordText {
     char Field[sizeof HostInfoRecord::StoredPassword] = {};
 };
 
+// The stored value as the host gives it, still enciphered. With the key in the module it is as good as the password,
+// so it is wiped as well.
+struct StoredBlock {
+    enum Answer {
+        kRead,
+        kEmpty,       // no value, or one of no bytes
+        kUnreadable,  // the host did not answer, or the value is longer than a block
+    };
+
+    StoredBlock() = default;
+    StoredBlock(const StoredBlock&) = delete;
+    StoredBlock& operator=(const StoredBlock&) = delete;
+    ~StoredBlock() { SecureZeroMemory(Bytes, sizeof Bytes); }
+
+    // Only a value of `kRead` leaves bytes in the block.
+    Answer Read(CApiDriverHost* host, const char* name);
+    bool HasData() const;
+
+    uint8_t Bytes[sizeof PasswordText::Field] = {};
+    uint32_t Size = 0;  // of the value
+};
+
 class StoredPassword {
 public:
     explicit StoredPassword(CApiDriverHost* host, const char* valueName = kPasswordValue);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "host/stored_values.h"
 #include "standin/host/settings_lock.h"
@@ -99,12 +100,23 @@ TEST_F(PageLock, UnlockingClearsExactlyTheLockBits) {
 }
 
 TEST_F(PageLock, VerificationErasesThePasswordAndUnlocks) {
-    strcpy_s(host.info.StoredPassword, "sesame");
-    PageDriver page{host, {.uiMode = kUiModeVerifyPassword}};
-    AnswerWith(L"sesame");
-    page.Click(IDC_LOCK_ICON);
-    EXPECT_EQ(host.userStore.values[kPasswordValue].bytes, std::vector<uint8_t>(32));
-    EXPECT_TRUE(page.IsEnabled(IDC_NEW));
+    using Value = std::optional<std::vector<uint8_t>>;
+    // What the host keeps of the 32 zero bytes: all of them, nothing, or an empty value.
+    const Value kept[] = {std::vector<uint8_t>(32), std::nullopt, std::vector<uint8_t>{}};
+    for (const Value& value : kept) {
+        standin::LockSettings(host, "sesame");
+        strcpy_s(host.info.StoredPassword, "sesame");
+        PageDriver page{host, {.uiMode = kUiModeVerifyPassword}};
+        if (value != kept[0])
+            standin::KeepOnErasure(host, value);
+        AnswerWith(L"sesame");
+        page.Click(IDC_LOCK_ICON);
+        host.onCall = nullptr;
+        const auto stored = host.userStore.values.find(kPasswordValue);
+        EXPECT_EQ(stored == host.userStore.values.end() ? Value{} : stored->second.bytes, value);
+        EXPECT_TRUE(page.IsEnabled(IDC_NEW));
+        EXPECT_EQ(page.Item(IDC_LOCK_ICON), nullptr);
+    }
 }
 
 TEST_F(PageLock, TheIconNeedsAPasswordAndBothLockBits) {

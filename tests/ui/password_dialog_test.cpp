@@ -1,5 +1,7 @@
 #include "ui/password_dialog.h"
 
+#include <optional>
+
 #include "standin/host/settings_lock.h"
 #include "store/password_cipher.h"
 #include "tests/support/leak_counts.h"
@@ -54,13 +56,14 @@ protected:
     ModalDialogs dialogs;
 };
 
-TEST_F(Password, ValuesOfAnySizeAreReadByTheirFirstBlock) {
+// The host writes one block; a longer value is none of ours.
+TEST_F(Password, OnlyAValueOfOneBlockOrLessIsRead) {
     const std::pair<std::vector<uint8_t>, std::string> cases[] = {
         {Enciphered("abc", 32), "abc"},
         {Enciphered("abc", 4), "abc"},
-        {Enciphered("abc", 100), "abc"},
+        {Enciphered("abc", 33), ""},
+        {Enciphered("abc", 64 * 1024), ""},
         {Enciphered("abc", 3), ""},
-        {Enciphered(std::string(40, 'x'), 64), ""},
         {Enciphered("", 32), ""},
         {Undecipherable(), ""},
         {std::vector<uint8_t>(32), ""},
@@ -146,6 +149,29 @@ TEST_F(Password, VerificationErasesOnlyAPasswordThatTheHostKnowsToo) {
     EXPECT_THAT(host.info.StoredPassword, Each(0));
 }
 
+// Some hosts drop a value of zero bytes, or keep it empty: the password is gone all the same. What still holds
+// something else was not erased.
+TEST_F(Password, VerificationJudgesTheErasureByWhatTheHostKeeps) {
+    owner.environment.uiMode = kUiModeVerifyPassword;
+    const std::pair<std::optional<std::vector<uint8_t>>, UnlockAnswer> cases[] = {
+        {std::nullopt, UnlockAnswer::kRight},
+        {std::vector<uint8_t>{}, UnlockAnswer::kRight},
+        {std::vector<uint8_t>(4), UnlockAnswer::kRight},
+        {Enciphered("sesame", 40), UnlockAnswer::kWrong},
+        {Enciphered("other", 32), UnlockAnswer::kWrong},
+    };
+    for (const auto& [kept, answer] : cases) {
+        standin::LockSettings(host, "sesame");
+        CopyToField(host.info.StoredPassword, "sesame");
+        standin::KeepOnErasure(host, kept);
+        Enter(L"sesame");
+        if (answer == UnlockAnswer::kWrong)
+            dialogs.Answer(IDOK);
+        EXPECT_EQ(Ask(), answer) << (kept ? kept->size() : -1);
+        host.onCall = nullptr;
+    }
+}
+
 TEST_F(Password, NoFailingHostCallLetsAnEmptyEntryThrough) {
     dialogs.otherwise = [](HWND dialog) { ModalDialogs::Press(dialog, IDOK); };
     for (int failing = 0, calls = 1; failing < calls; ++failing) {
@@ -155,6 +181,18 @@ TEST_F(Password, NoFailingHostCallLetsAnEmptyEntryThrough) {
         EXPECT_EQ(Ask(), UnlockAnswer::kWrong) << "call " << failing;
     }
     host.onCall = nullptr;
+}
+
+// With the key in the module, the enciphered block is as good as the password.
+TEST_F(Password, TheBlockAsReadIsWipedToo) {
+    alignas(StoredBlock) uint8_t storage[sizeof(StoredBlock)] = {};
+    const std::vector<uint8_t> value = StoredValue();
+    const auto holdsValue = [&] { return std::ranges::search(storage, value).begin() != std::end(storage); };
+    auto* block = new (storage) StoredBlock;
+    ASSERT_EQ(block->Read(&host, kPasswordValue), StoredBlock::kRead);
+    ASSERT_TRUE(holdsValue());
+    block->~StoredBlock();
+    EXPECT_FALSE(holdsValue());
 }
 
 TEST_F(Password, TheDialogWipesItsEntry) {
