@@ -1,20 +1,55 @@
 #include "ui/stored_password.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "store/password_cipher.h"
 
+namespace {
+
+// A longer value counts by its first block, but the host gives a value whole or not at all.
+constexpr uint32_t kLargestValue = 64 * 1024;
+
+// The host's copy of a longer value, wiped before it is freed.
+class WipedBuffer {
+public:
+    explicit WipedBuffer(uint32_t size) : m_Bytes(size) {}
+    WipedBuffer(const WipedBuffer&) = delete;
+    WipedBuffer& operator=(const WipedBuffer&) = delete;
+    ~WipedBuffer() { SecureZeroMemory(m_Bytes.data(), m_Bytes.size()); }
+
+    uint8_t* data() { return m_Bytes.data(); }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+};
+
+}  // namespace
+
 StoredBlock::Answer StoredBlock::Read(CApiDriverHost* host, const char* name) {
+    Size = 0;
     if (host == nullptr)
         return kUnreadable;
-    // Capacity in, the value's size out; a host that fails the call may leave it as it was.
-    Size = sizeof Bytes;
-    const bool read = host->GetUserStoreValue(name, Bytes, &Size);
-    if (Size == 0)
+    uint32_t size = 0;
+    host->GetUserStoreValue(name, nullptr, &size);
+    if (size == 0)
         return kEmpty;
-    if (read && Size <= sizeof Bytes)
-        return kRead;
-    SecureZeroMemory(Bytes, sizeof Bytes);
-    Size = 0;
-    return kUnreadable;
+    bool read = false;
+    if (size <= sizeof Bytes) {
+        read = host->GetUserStoreValue(name, Bytes, &size) && size <= sizeof Bytes;
+    } else if (size <= kLargestValue) {
+        WipedBuffer whole{size};
+        read = host->GetUserStoreValue(name, whole.data(), &size) && size > sizeof Bytes;
+        if (read)
+            std::copy_n(whole.data(), sizeof Bytes, Bytes);
+        size = sizeof Bytes;
+    }
+    if (!read) {
+        SecureZeroMemory(Bytes, sizeof Bytes);
+        return kUnreadable;
+    }
+    Size = size;
+    return Size == 0 ? kEmpty : kRead;
 }
 
 bool StoredBlock::HasData() const {

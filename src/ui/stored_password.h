@@ -25,7 +25,7 @@ struct StoredBlock {
     enum Answer {
         kRead,
         kEmpty,       // no value, or one of no bytes
-        kUnreadable,  // the host did not answer, or the value is longer than a block
+        kUnreadable,  // the host did not answer
     };
 
     StoredBlock() = default;
@@ -33,12 +33,12 @@ struct StoredBlock {
     StoredBlock& operator=(const StoredBlock&) = delete;
     ~StoredBlock() { SecureZeroMemory(Bytes, sizeof Bytes); }
 
-    // Only a value of `kRead` leaves bytes in the block.
+    // Only a value of `kRead` leaves bytes in the block: a longer value's first block.
     Answer Read(CApiDriverHost* host, const char* name);
     bool HasData() const;
 
     uint8_t Bytes[sizeof PasswordText::Field] = {};
-    uint32_t Size = 0;  // of the value
+    uint32_t Size = 0;  // of the value, or of its first block
 };
 
 class StoredPassword {

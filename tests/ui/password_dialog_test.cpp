@@ -57,12 +57,13 @@ protected:
 };
 
 // The host writes one block; a longer value is none of ours.
-TEST_F(Password, OnlyAValueOfOneBlockOrLessIsRead) {
+TEST_F(Password, ValuesOfAnySizeAreReadByTheirFirstBlock) {
     const std::pair<std::vector<uint8_t>, std::string> cases[] = {
         {Enciphered("abc", 32), "abc"},
         {Enciphered("abc", 4), "abc"},
-        {Enciphered("abc", 33), ""},
-        {Enciphered("abc", 64 * 1024), ""},
+        {Enciphered("abc", 33), "abc"},
+        {Enciphered("abc", 64 * 1024), "abc"},
+        {Enciphered("abc", 64 * 1024 + 1), ""},
         {Enciphered("abc", 3), ""},
         {Enciphered("", 32), ""},
         {Undecipherable(), ""},
