@@ -1,17 +1,11 @@
-// Ids of the host's resource module. A resource script can include this file.
+// Ids shared by the module and the host's resource modules. A resource script can include this file.
+//
+// It has two halves. The first holds the ids of the module's own controls: the host's dialog templates give their
+// controls these ids, and the module finds each control by its id. The second holds the resources that the host
+// supplies: dialog templates, bitmaps, pictures of type "PNGS" and strings.
 #pragma once
 
-// Dialog templates
-#define IDD_PAGE 61353
-#define IDD_PAGE_WIN2000 61354
-#define IDD_PAGE_SEGOE 61355
-#define IDD_PAGE_JAPANESE 61356
-#define IDD_PAGE_SIMPLIFIED_CHINESE 61357
-#define IDD_PAGE_TRADITIONAL_CHINESE 61358
-#define IDD_PAGE_KOREAN 61359
-#define IDD_PAGE_RTL 61360
-#define IDD_PASSWORD 254
-#define IDD_PASSWORD_RTL 653
+// ---- The module's own controls ----------------------------------------------------------------------------------
 
 // The settings page: choosing a watermark and its pages
 #define IDC_WATERMARK_LABEL 1074
@@ -92,19 +86,37 @@
 #define IDC_EXTRA_BUTTON 1895
 #define IDC_LOGO 30004
 
-// The host's sheet and the password dialog
+// The lock icon, which the module puts on the host's sheet; and the password dialog's controls
 #define IDC_LOCK_ICON 9999
 #define IDC_PASSWORD_LABEL 1251
 #define IDC_PASSWORD 1061
 
-// Bitmaps
+// ---- Resources that the host supplies ---------------------------------------------------------------------------
+// Templates, bitmaps and pictures come from the page's resource module (the handle given to SetParameter, or to the
+// plug-in module object's SetHostData), except the password dialog's templates, which come from the module that
+// CApiDriverHost::GetUIModuleHandle names. Strings come through CApiDriverHost::LoadString.
+
+// Dialog templates: the page takes one of the first eight by the UI language and the Windows version; without it the
+// page has no window.
+#define IDD_PAGE 61353
+#define IDD_PAGE_WIN2000 61354
+#define IDD_PAGE_SEGOE 61355
+#define IDD_PAGE_JAPANESE 61356
+#define IDD_PAGE_SIMPLIFIED_CHINESE 61357
+#define IDD_PAGE_TRADITIONAL_CHINESE 61358
+#define IDD_PAGE_KOREAN 61359
+#define IDD_PAGE_RTL 61360
+#define IDD_PASSWORD 254
+#define IDD_PASSWORD_RTL 653
+
+// Bitmaps. A missing one leaves its place blank.
 #define IDB_LOGO 1066
 #define IDB_TOOL_STRIP 4501
 #define IDB_MODULE 50201  // also a picture of type PNGS
 #define IDB_BOLD 50372
 #define IDB_ITALIC 50373
 
-// Pictures of type PNGS
+// Pictures of type PNGS. A missing one leaves its place blank; without IDP_LOCK a locked page shows no lock icon.
 #define IDP_LOCK 2620
 #define IDP_PLACEHOLDER 2661
 #define IDP_ANGLE 50389
@@ -112,6 +124,8 @@
 #define IDP_INTENSITY 50393
 #define IDP_SCALE 50395
 #define IDP_OFFSET_Y 50397
+
+// Strings. A missing one shows as an empty text.
 
 // Strings: the module
 #define IDS_TITLE 9

@@ -5,6 +5,7 @@
 #include "base/bounded_string.h"
 #include "base/code_page.h"
 #include "standin/host/loaded_module.h"
+#include "standin/host/page_list_check.h"
 #include "standin/host/page_raster.h"
 #include "standin/host/postscript.h"
 #include "standin/host/print_host.h"
@@ -49,18 +50,18 @@ void TakeImageOptions(CommandLine& options, const fs::path& file, WatermarkPriva
 }
 
 void TakePageSelection(CommandLine& options, WatermarkPrivateData& block) {
-    const std::wstring pages = options.TakeText(L"--pages", std::size(block.PageList) - 1).value_or(L"all");
+    const std::wstring pages = options.TakeText(L"--pages").value_or(L"all");
     if (pages == L"all") {
         block.PageSelection = kAllPages;
     } else if (pages == L"first") {
         block.PageSelection = kFirstPageOnly;
     } else if (pages == L"rest") {
         block.PageSelection = kAllButFirstPage;
-    } else if (pages.find_first_not_of(L"0123456789,-") == std::wstring::npos) {
+    } else if (standin::IsPageListThePageTakes(pages)) {
         block.PageSelection = kListedPages;
         NarrowByLowByte(block.PageList, pages);
     } else {
-        throw UsageError{"--pages takes all, first, rest or a list such as 1,3,5-7"};
+        throw UsageError{"--pages takes all, first, rest or a list such as 1,3,5-7, not '" + ToUtf8(pages) + "'"};
     }
 }
 

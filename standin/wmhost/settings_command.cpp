@@ -39,13 +39,23 @@ std::string AskForNewPassword() {
     return password;
 }
 
+// The layouts that the host's own page offers.
+constexpr int kPagesPerSheet[] = {1, 2, 4, 6, 8, 9, 12, 16, 25};
+
+int TakePagesPerSheet(CommandLine& options) {
+    const int count = options.TakeNumber(L"--per-sheet", 1, 25).value_or(1);
+    if (std::ranges::find(kPagesPerSheet, count) == std::end(kPagesPerSheet))
+        throw UsageError{"--per-sheet takes 1, 2, 4, 6, 8, 9, 12, 16 or 25, not " + std::to_string(count)};
+    return count;
+}
+
 }  // namespace
 
 void RunSettings(CommandLine& options, const standin::Profile& profile) {
     standin::DriverHost driver;
     profile.Load(driver);
     TakeDeviceOptions(options, driver);
-    driver.Settings().PagesPerSheet = static_cast<uint16_t>(options.TakeNumber(L"--per-sheet", 1, 25).value_or(1));
+    driver.Settings().PagesPerSheet = static_cast<uint16_t>(TakePagesPerSheet(options));
     if (const std::optional<int> language = options.TakeNumber(L"--language", 1, 0xFFFF))
         driver.language = static_cast<UiLanguageCode>(*language);
     const bool locked = options.TakeFlag(L"--locked");

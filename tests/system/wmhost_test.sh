@@ -42,6 +42,18 @@ print --frobnicate
 print --text A --angle 361
 print --text A --copies two
 print --text A --pages odd
+print --text A --pages 0
+print --text A --pages 1,,2
+print --text A --pages 3-
+print --text A --pages 1-2-3
+settings --per-sheet 3
+settings --per-sheet 30
 print --out page.pdf
 print --out missing/page.png
 CASES
+
+# Without a display, the settings page would wait on a virtual one that nobody sees.
+status=0
+env -u DISPLAY "$(dirname "$0")/../../dev" host settings </dev/null >/dev/null 2>complaint || status=$?
+expect "exit status of settings without a display" "$status" 2
+grep -q 'needs a display' complaint || fail "settings without a display gave: $(cat complaint)"

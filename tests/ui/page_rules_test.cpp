@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "host/resource_ids.h"
 #include "standin/host/driver_host.h"
+#include "standin/host/page_list_check.h"
 #include "ui/control_states.h"
 #include "ui/drag_geometry.h"
 #include "ui/label_text.h"
@@ -35,6 +38,20 @@ TEST(PageRanges, TheFullCheckWantsWholeItems) {
     EXPECT_FALSE(IsValidPageList(longest + "1-2"));
     EXPECT_FALSE(IsValidPageList("2-1" + longest));
     EXPECT_FALSE(IsValidPageList(std::string(40, '1')));
+}
+
+// The stand-in host refuses on its command line just the lists that a user could not leave the page with.
+TEST(PageRanges, TheStandInTakesWhatThePageTakes) {
+    const std::string longest(33, '1');
+    std::vector<std::string> cases{longest + "-2", "2-" + longest + "1", longest + "1-2", std::string(39, '1'),
+                                   std::string(40, '1')};
+    for (const char* text : {"4", "1,3,5-7", "7-3", "", "0", "01", "1,0", "1-0", ",1", "1,", "1,,2", "-3", "3-",
+                             "1-2-3", "1--2", "1 ", "1;2"})
+        cases.emplace_back(text);
+    for (const std::string& text : cases) {
+        const bool pageTakes = IsTypablePageList(text) && IsValidPageList(text);
+        EXPECT_EQ(standin::IsPageListThePageTakes(std::wstring(text.begin(), text.end())), pageTakes) << text;
+    }
 }
 
 TEST(PageRanges, OnlyAscendingAndOpenSpansHoldPages) {
