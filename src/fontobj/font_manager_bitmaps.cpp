@@ -109,7 +109,7 @@ uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32
             DebugTrace("CFontManager::GetGlyphOutline(): Error - Could not get TEXTMETRIC!\n");
             return 0U;
         }
-        GetCharWidth(character, character, &extent->advance);
+        extent->advance = DrawnAdvance(font, character).value_or(0);
         return Rasterize(font, LayOutCell(*extent, font, kGlyphCellMargin), {buffer, size, metrics},
                          [&](HDC dc, POINT place) { DrawGlyph(font, dc, place, character); });
     });

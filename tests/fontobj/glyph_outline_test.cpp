@@ -139,6 +139,12 @@ TEST_P(GlyphOutlines, BuffersAreSizedForTheLargestGlyph) {
     font.description.Flags = 0;
     EXPECT_EQ(font->GetMaxStringOutlineSize(L"iWl", &kDoubled, GGO_BITMAP), raster);
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 2 * raster + 100);
+    const uint32_t euroRaster = 8 * metrics.tmHeight;  // 33 to 64 pixels wide
+    EXPECT_EQ(font->GetMaxStringOutlineSize(L"\u20AC", &kDoubled, GGO_BITMAP), euroRaster);
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"\u20AC", 1, GGO_BITMAP), 2 * euroRaster + 100);
+    font.description.Flags = FontDescription::kGlyphIndices;
+    const wchar_t glyphs[] = {reference.GlyphOf(L'i'), reference.GlyphOf(L'W'), 0};
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(glyphs, 2, GGO_BITMAP), 2 * raster + 100);
     font.description.Flags = FontDescription::kOutline | FontDescription::kSemibold;
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 6 * raster + 100);
 }
