@@ -149,7 +149,9 @@ uint32_t CFontManager::GetTextAlign() {
 }
 
 uint32_t CFontManager::GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) {
-    return WithSelectedFont(0U, [&](const SelectedFont& font) { return GetKerningPairsA(font.dc, count, pairs); });
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        return (font.ansi ? GetKerningPairsA : GetKerningPairsW)(font.dc, count, pairs);
+    });
 }
 
 uint32_t CFontManager::GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) {
