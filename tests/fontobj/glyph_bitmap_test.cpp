@@ -96,6 +96,12 @@ TEST_P(GlyphBitmaps, GoThroughTheCodePageWhereTheWindowsVersionAsksForIt) {
     EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(GetParam() && kReportsWindows10 ? L'?' : L'\u0416')));
 }
 
+TEST_P(GlyphBitmaps, OfACyrillicFontAreItsOwnLetters) {
+    font.description.CharSet = RUSSIAN_CHARSET;
+    font.description.Flags |= FontDescription::kWideFace;
+    EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(L'\u0416')));
+}
+
 TEST_P(GlyphBitmaps, AStringReachesFromItsFirstGlyphToItsLast) {
     const RECT first = GdiInk(L'H');
     const RECT last = GdiInk(L'p');

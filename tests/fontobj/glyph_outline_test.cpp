@@ -163,6 +163,23 @@ TEST(AnsiGlyphOutlines, MapTheShiftJisRangeByWindowsVersionAndOnlyWithoutAMatrix
     EXPECT_EQ(transformed, NarrowOutline(font, '?', GGO_NATIVE));
 }
 
+// The host pairs the Cyrillic character set with the DOS code page, but GDI makes the font on 1251. Only a font made
+// by its wide face keeps that character set.
+TEST(AnsiGlyphOutlines, OfACyrillicFontAreNamedInTheCodePageOfTheFontGdiMade) {
+    TestFont font{true, FontDescription::kOutline | FontDescription::kWideFace};
+    font.description.CharSet = RUSSIAN_CHARSET;
+    const ReferenceFont reference;
+    constexpr wchar_t kZhe = 0x0416;
+    const Glyph expected = reference.Outline(kZhe, GGO_NATIVE);
+    EXPECT_EQ(Glyph::Outline(font.GetFontManager(), kZhe, GGO_NATIVE), expected);
+    EXPECT_EQ(Glyph::From([&](auto... target) {
+                  return font->GetTransformedGlyphOutline(kZhe, target..., &kIdentityMatrix, GGO_NATIVE);
+              }),
+              expected);
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(&kZhe, 1, GGO_NATIVE), expected.bytes.size() + 100);
+    EXPECT_EQ(font->GetCharsetCodePage(kZhe), 866U);
+}
+
 TEST(AnsiGlyphCodes, FollowTheCodePage) {
     constexpr AnsiGlyphCoder kShiftJis{.codePage = 932, .mapsShiftJisRange = true};
     const struct {
