@@ -44,7 +44,8 @@ public:
     bool SetJPEGBits(const void* data, uint32_t size, uint32_t offset) override;
 
     HPALETTE GetPaletteHandle() override;
-    // With a null DC, these two put back what they displaced.
+    // The bitmap and its palette may each be in a DC of its own. With a null DC, SelectPalette puts back what the
+    // palette displaced, and SelectBitmap what both displaced.
     bool SelectPalette(HDC dc) override;
     HBITMAP SelectBitmap(HDC dc) override;
 

@@ -156,6 +156,41 @@ TEST_F(Bitmap, CopyFormatTakesAllButThePixels) {
     EXPECT_NE(copy.GetBitmapHandle(), nullptr) << "it has the context too";
 }
 
+// A window's DC may realize the palette while the memory DC holds the bitmap for the blit.
+TEST_F(Bitmap, StaysInItsDCWhenThePaletteGoesIntoAnother) {
+    const UniqueDC paletteDC{CreateCompatibleDC(nullptr)};
+    const UniqueDC target{CreateCompatibleDC(nullptr)};
+    const UniqueBitmap canvas{CreateBitmap(4, 2, 1, 32, nullptr)};
+    const ScopedSelection drawn{target.get(), canvas.get()};
+    const HGDIOBJ ownBitmap = GetCurrentObject(dc.get(), OBJ_BITMAP);
+    const HGDIOBJ ownPalette = GetCurrentObject(paletteDC.get(), OBJ_PAL);
+    const auto blit = [&] {
+        bitmap.SetSize(4, -2, 8, 1);
+        bitmap.GetColorTable()[3] = {30, 20, 10, 0};
+        ASSERT_TRUE(bitmap.SetBits(kPixels, 4, 4));
+        ASSERT_NE(bitmap.SelectBitmap(dc.get()), nullptr);
+        ASSERT_TRUE(bitmap.SelectPalette(paletteDC.get()));
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), bitmap.GetBitmapHandle());
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), bitmap.GetPaletteHandle());
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_PAL), ownPalette);
+        ASSERT_TRUE(BitBlt(target.get(), 0, 0, 4, 2, dc.get(), 0, 0, SRCCOPY));
+        EXPECT_EQ(GetPixel(target.get(), 2, 1), RGB(10, 20, 30));
+
+        EXPECT_TRUE(bitmap.SelectPalette(nullptr));
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), ownPalette);
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), bitmap.GetBitmapHandle());
+        ASSERT_TRUE(bitmap.SelectPalette(paletteDC.get()));
+        EXPECT_EQ(bitmap.SelectBitmap(nullptr), bitmap.GetBitmapHandle());
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), ownBitmap);
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), ownPalette);
+        bitmap.SetSize(1, 1, 1, 1);
+    };
+    blit();
+    const int objects = CountGdiObjects();
+    blit();
+    EXPECT_EQ(CountGdiObjects(), objects);
+}
+
 TEST_F(Bitmap, NoOrderOfOperationsLeaksOrFreesTwice) {
     bitmap.SetSize(4, 4, 8, 1);
     const std::function<void(CObjBitmap&)> operations[] = {
