@@ -129,9 +129,11 @@ bool CObjBitmap::SetTrueColor() {
 }
 
 CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
+    // The print host's bitmaps have the same interface, but another inside.
+    if (m_pState == nullptr || m_pState->IsInline() || other == this || !IsModuleBitmap(other))
+        return this;
     const auto* source = static_cast<const CObjBitmap*>(other);
-    if (m_pState == nullptr || m_pState->IsInline() || source == nullptr || source == this ||
-        source->m_pState == nullptr)
+    if (source->m_pState == nullptr)
         return this;
 
     ReleaseBits();

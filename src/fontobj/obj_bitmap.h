@@ -34,7 +34,7 @@ public:
     void SetColorUsage(uint32_t usage) override;
     bool SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) override;
     bool SetTrueColor() override;
-    // `other` must be a CObjBitmap.
+    // Changes nothing unless `other` is another of the module's bitmaps.
     CApiObjBitmap* CopyFormat(CApiObjBitmap* other) override;
 
     HBITMAP GetBitmapHandle() override;

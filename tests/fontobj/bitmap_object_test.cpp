@@ -156,6 +156,54 @@ TEST_F(Bitmap, CopyFormatTakesAllButThePixels) {
     EXPECT_NE(copy.GetBitmapHandle(), nullptr) << "it has the context too";
 }
 
+// A host's bitmap of the same interface, laid out as the module's is, with a state that CopyFormat must not take.
+class HostBitmap final : public CApiObjBitmap {
+public:
+    HostBitmap() {
+        BITMAPINFOHEADER& header = state.State.Header;
+        header.biSize = sizeof header;
+        header.biWidth = header.biHeight = 77;
+        header.biPlanes = header.biBitCount = 1;
+    }
+
+    void* Destroy(uint32_t) override { return this; }
+    HBITMAP GetBitmapHandle() override { return nullptr; }
+    bool IsValid() override { return true; }
+    uint32_t GetStride() override { return 0; }
+    HPALETTE GetPaletteHandle() override { return nullptr; }
+    uint32_t CreateDIB(HDC) override { return 0; }
+    BITMAPINFOHEADER* GetInfoHeader() override { return &state.State.Header; }
+    RGBQUAD* GetColorTable() override { return state.State.ColorTable; }
+    void* GetBits() override { return nullptr; }
+    uint32_t GetColorUsage() override { return 0; }
+    uint32_t GetStateValue() override { return 0; }
+    void SetColorUsage(uint32_t) override {}
+    bool SetBits(const void*, uint32_t, uint32_t) override { return false; }
+    bool SetSize(uint32_t, uint32_t, int32_t, int32_t) override { return false; }
+    bool SelectPalette(HDC) override { return false; }
+    HBITMAP SelectBitmap(HDC) override { return nullptr; }
+    CApiObjBitmap* CopyFormat(CApiObjBitmap*) override { return this; }
+    bool TestStateFlag() override { return false; }
+    bool SetJPEGBits(const void*, uint32_t, uint32_t) override { return false; }
+    bool SetTrueColor() override { return false; }
+
+private:
+    bool m_Flag = false;
+    uint32_t m_Size = 0;
+    HeapBitmapState* m_pState = &state;
+    HeapBitmapState state{};
+};
+
+TEST_F(Bitmap, CopyFormatLeavesAllAsItWasForABitmapNotOfTheModule) {
+    bitmap.SetSize(4, 2, 8, 1);
+    ASSERT_TRUE(bitmap.SetBits(kPixels, 4, 0));
+    const BITMAPINFOHEADER before = header;
+    HostBitmap host;
+    EXPECT_EQ(bitmap.CopyFormat(&host), &bitmap);
+    EXPECT_EQ(std::memcmp(&header, &before, sizeof header), 0);
+    EXPECT_THAT(BitsOf(bitmap, 4), testing::ElementsAreArray(kPixels));
+}
+
 // A window's DC may realize the palette while the memory DC holds the bitmap for the blit.
 TEST_F(Bitmap, StaysInItsDCWhenThePaletteGoesIntoAnother) {
     const UniqueDC paletteDC{CreateCompatibleDC(nullptr)};
