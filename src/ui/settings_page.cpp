@@ -95,6 +95,10 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) {
         m_pDevMode = host->GetDevMode();
         if (m_pDriverSettings == nullptr || m_pDevMode == nullptr || !m_pWMList)
             return;
+        if (HasUnsavedEdits()) {
+            PointListAtHost(host);
+            return;
+        }
         ReloadWatermarkList(host);
         // Also without a window: Apply needs the current watermark of the new list.
         RefreshPage(false);

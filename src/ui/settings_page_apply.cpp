@@ -94,7 +94,7 @@ uint32_t ApiControlSetWatermark::ApplyChanges() {
 
 // Has the user save the current watermark first. A value ends Apply, with that result and nothing written.
 std::optional<uint32_t> ApiControlSetWatermark::SettleUnsavedEdits() {
-    if (m_pCurrentWM == nullptr || (!m_bNewPending && !IsItemEnabled(IDC_SAVE)))
+    if (!HasUnsavedEdits())
         return std::nullopt;
     if (!CheckEdits())
         return 0;

@@ -224,6 +224,12 @@ void ApiControlSetWatermark::SwitchToEntry(int entry) {
     FocusItem(IDC_WATERMARK_LIST);
 }
 
+// A watermark that New has started, or edits of the current one that Save could store. Apply asks about them, and
+// nothing that the page does on its own drops them.
+bool ApiControlSetWatermark::HasUnsavedEdits() const {
+    return m_pCurrentWM != nullptr && (m_bNewPending || IsItemEnabled(IDC_SAVE));
+}
+
 // Whether the current watermark can be stored. If not, the user has been told, and the focus is where to mend it.
 bool ApiControlSetWatermark::CheckEdits() {
     return CheckImageFile() && CheckName() && CheckContent();

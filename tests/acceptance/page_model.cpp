@@ -219,7 +219,7 @@ void PageModel::TypeText(const std::wstring& text) {
 PageModel::Applied PageModel::Apply(bool saveWasOffered) {
     if (!CheckPageList())
         return Applied::kRefused;
-    if (m_New || (Current() != nullptr && saveWasOffered)) {
+    if (HasUnsavedEdits(saveWasOffered)) {
         if (!CheckForm())
             return Applied::kRefused;
         if (ExpectSaveQuestion() != IDYES)
@@ -233,7 +233,10 @@ PageModel::Applied PageModel::Apply(bool saveWasOffered) {
     return Applied::kWritten;
 }
 
-void PageModel::Activate() {
+void PageModel::Activate(bool saveWasOffered) {
+    // What the user has not saved yet stays as they left it.
+    if (HasUnsavedEdits(saveWasOffered))
+        return;
     if (!m_bListAwaitsApply)
         m_List = m_Stored;
     Select(m_Selected);
