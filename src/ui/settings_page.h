@@ -245,6 +245,7 @@ private:
 
     // The image file (image)
     bool CheckImageFile();
+    bool IsImagePathEdited() const;
     void AdoptImageFile(const std::wstring& path);
     void BrowseImageFile();
     static bool CanReadFile(const wchar_t* path);

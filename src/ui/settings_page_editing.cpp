@@ -166,9 +166,10 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
     const ScopedFlag changing{m_bChangingSelection, true};
     const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
     const int picked = list.Selection();
-    // A watermark whose content the user cannot mend must not hold them captive.
-    const bool mayLeave =
-        !CurrentControlStates().content || (m_bNewPending ? CheckEdits() : CheckImageFile() && CheckContent());
+    // A watermark whose content the user cannot mend must not hold them captive, nor one whose image file has gone:
+    // only a path that the user has given is checked.
+    const bool mayLeave = !CurrentControlStates().content ||
+                          (m_bNewPending ? CheckEdits() : (!IsImagePathEdited() || CheckImageFile()) && CheckContent());
     if (mayLeave && picked != ComboBox::kNoEntry) {
         if (m_bNewPending)
             LeavePendingWatermark(picked);

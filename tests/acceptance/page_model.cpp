@@ -192,7 +192,9 @@ void PageModel::Delete() {
 
 void PageModel::Pick(const std::wstring& entry) {
     if (!m_New) {
-        if (Current() == nullptr || (TakeImagePath() && CheckContent()))
+        // A stored watermark's own file may have gone, and the user can still leave it.
+        const bool pathGiven = Current() != nullptr && Trimmed(form.imagePath) != Current()->imagePath;
+        if (Current() == nullptr || ((!pathGiven || TakeImagePath()) && CheckContent()))
             Select(entry);
     } else if (CheckForm()) {
         const bool pickedTheNewOne = entry == m_New->name;

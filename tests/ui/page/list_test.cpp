@@ -204,6 +204,29 @@ TEST_F(PageList, AWatermarkWithoutContentCannotBeLeft) {
     EXPECT_EQ(Selected(), L"Mine");
 }
 
+// The user did not break it, and may not be able to mend it, but can always switch it off.
+TEST_F(PageList, AnImageWhoseFileHasGoneCanStillBeLeft) {
+    const WMSettingsRecord logo = ImageMark(L"Logo");
+    StoreUsers({logo, TextMark(L"Other")});
+    Choose(L"Logo");
+    Open();
+    ASSERT_TRUE(DeleteFileW(logo.ImagePath));
+    for (const wchar_t* other : {L"(None)", L"Other"}) {
+        page->Pick(IDC_WATERMARK_LIST, L"Logo");
+        page->Pick(IDC_WATERMARK_LIST, other);
+        EXPECT_EQ(Selected(), other);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A path that the user has typed is still checked.
+    page->Pick(IDC_WATERMARK_LIST, L"Logo");
+    page->Paste(IDC_IMAGE_PATH, folder.Path() + L"gone.png");
+    dialogs.Answer(IDOK);
+    page->Pick(IDC_WATERMARK_LIST, L"(None)");
+    ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
+    EXPECT_EQ(Selected(), L"Logo");
+}
+
 TEST_F(PageList, SavesAndDeletionsOutliveEveryReloadUntilTheyAreApplied) {
     OpenOn(TextMark(L"Old"));
     dialogs.Answer(IDYES);
