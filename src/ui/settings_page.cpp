@@ -81,13 +81,10 @@ void ApiControlSetWatermark::ActivatePage(uint32_t) {
     });
 }
 
+// Only checks: the host's settings change when Apply writes the watermark, and the user may yet decline that.
 uint32_t ApiControlSetWatermark::ValidateSettings(uint32_t) {
-    return CatchAll(0U, [this] {
-        if (!m_pPrivateCopy || !m_pWMList || !AcceptPageList(HasAnsiHost(m_pOwner)))
-            return 0U;
-        SyncPrintQuality();
-        return 1U;
-    });
+    return CatchAll(0U,
+                    [this] { return m_pPrivateCopy && m_pWMList && AcceptPageList(HasAnsiHost(m_pOwner)) ? 1U : 0U; });
 }
 
 void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) {
@@ -98,6 +95,10 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) {
         m_pDevMode = host->GetDevMode();
         if (m_pDriverSettings == nullptr || m_pDevMode == nullptr || !m_pWMList)
             return;
+        if (HasUnsavedEdits()) {
+            PointListAtHost(host);
+            return;
+        }
         ReloadWatermarkList(host);
         // Also without a window: Apply needs the current watermark of the new list.
         RefreshPage(false);

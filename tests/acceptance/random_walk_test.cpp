@@ -381,8 +381,9 @@ bool RandomWalk::VisitAnotherPage() {
         m_Host.Settings().PagesPerSheet = static_cast<uint16_t>(Noted(OneOf({1, 1, 1, 1, 2, 4, 6, 9, 25})));
         m_Host.Settings().ZoomPercent = static_cast<uint16_t>(Noted(OneOf({100, 100, 100, 50, 200})));
     }
+    const bool saveWasOffered = m_Page.IsEnabled(IDC_SAVE);
     m_Page.Activate();
-    m_Model.Activate();
+    m_Model.Activate(saveWasOffered);
     return true;
 }
 
