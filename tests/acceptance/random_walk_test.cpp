@@ -102,6 +102,7 @@ private:
     bool ChoosePages();
     bool TypePageList();
     bool VisitAnotherPage();
+    bool MoveDevMode();
     bool RestoreDefaults();
     bool Apply();
     bool Reopen();
@@ -140,6 +141,7 @@ const RandomWalk::Action RandomWalk::kActions[] = {
     {"pages", 3, &RandomWalk::ChoosePages},
     {"page list", 8, &RandomWalk::TypePageList},
     {"another page", 4, &RandomWalk::VisitAnotherPage},
+    {"move device mode", 3, &RandomWalk::MoveDevMode},
     {"restore defaults", 1, &RandomWalk::RestoreDefaults},
     {"apply", 7, &RandomWalk::Apply},
     {"reopen", 1, &RandomWalk::Reopen},
@@ -382,6 +384,13 @@ bool RandomWalk::VisitAnotherPage() {
         m_Host.Settings().ZoomPercent = static_cast<uint16_t>(Noted(OneOf({100, 100, 100, 50, 200})));
     }
     m_Page.Activate();
+    m_Model.Activate();
+    return true;
+}
+
+// While the page is shown, too: the host hands it the new one, and the page then shows the list and the block anew.
+bool RandomWalk::MoveDevMode() {
+    m_Page.MoveDevMode();
     m_Model.Activate();
     return true;
 }
