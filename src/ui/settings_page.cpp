@@ -8,6 +8,7 @@
 
 #include "base/bounded_string.h"
 #include "base/exception_barrier.h"
+#include "base/handles.h"
 #include "host/lifetime.h"
 #include "host/resource_ids.h"
 #include "store/host_strings.h"
@@ -146,13 +147,13 @@ LSTATUS ApiControlSetWatermark::CanOpenPrinterDriverData(REGSAM access) const {
     wnsprintfW(path, kPathCapacity, L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\%s", printer.c_str(),
                L"PrinterDriverData");
 
-    HKEY key = nullptr;
+    HKEY opened = nullptr;
     char narrowPath[kPathCapacity];
-    const LSTATUS status = m_bAnsiHost
-                               ? RegOpenKeyExA(HKEY_LOCAL_MACHINE, NarrowByLowByte(narrowPath, path), 0, access, &key)
-                               : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key);
-    if (status == ERROR_SUCCESS)
-        RegCloseKey(key);
+    const LSTATUS status =
+        m_bAnsiHost ? RegOpenKeyExA(HKEY_LOCAL_MACHINE, NarrowByLowByte(narrowPath, path), 0, access, &opened)
+                    : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &opened);
+    // Only opened, to see whether it can be.
+    const UniqueRegistryKey key{status == ERROR_SUCCESS ? opened : nullptr};
     return status;
 }
 

@@ -203,6 +203,18 @@ TEST_F(PageApply, BlocksThatTheHostMovedOrCutShortAreRespected) {
     EXPECT_THAT(old.Bytes(), testing::Each(0xEE));
 }
 
+// The old device mode faults once the host has moved it.
+TEST_F(PageApply, AppliesToTheDeviceModeThatTheHostHandedOverLast) {
+    OpenOn(TextMark(L"Mine", 33));
+    page->MoveDevMode();
+    page->Type(IDC_TEXT_SIZE, L"50");
+    page->Click(IDC_SAVE);
+    page->MoveDevMode();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().TextSize, 50);
+    EXPECT_NE(uint32_t{host.Settings().WatermarkTextWidth}, 0U);
+}
+
 TEST_F(PageApply, RestoreDefaultsBringsBackTheDefaultBlockOnEveryKindOfHost) {
     MakeDefaults();
     for (const uint32_t kind : {0U, kHostKindAnsi}) {
