@@ -391,8 +391,9 @@ bool RandomWalk::VisitAnotherPage() {
 
 // While the page is shown, too: the host hands it the new one, and the page then shows the list and the block anew.
 bool RandomWalk::MoveDevMode() {
+    const bool saveWasOffered = m_Page.IsEnabled(IDC_SAVE);
     m_Page.MoveDevMode();
-    m_Model.Activate();
+    m_Model.Activate(saveWasOffered);
     return true;
 }
 
