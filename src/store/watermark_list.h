@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/watermark_block.h"
+#include "store/default_watermarks.h"
 #include "store/list_storage.h"
 #include "store/name_array.h"
 #include "store/wm_settings.h"
@@ -63,7 +65,8 @@ public:
 
     // Fills `kPredefinedCount` records; with zeros when the paper is not known.
     void BuildPredefined(WMSettingsRecord* out) const;
-    // Appends the predefined watermarks, and saves unless auto-save is off.
+    // Appends the predefined watermarks, and saves unless auto-save is off. False, with nothing appended, when they
+    // cannot be made, as without the paper.
     bool ResetToPredefined();
     void NormalizeColors();
     void ApplyDevicePalette();
@@ -89,6 +92,7 @@ private:
     };
 
     Part& PartOf(bool shared) { return shared ? m_SharedPart : m_UserPart; }
+    std::optional<PredefinedWatermarks> MakePredefined() const;
     int32_t IndexOf(const wchar_t* name) const;
     WMListNode& Append(const WMSettingsRecord& record, bool shared);
     std::vector<WMSettingsRecord*> RecordsToFit(size_t nodeCount) const;
