@@ -124,8 +124,10 @@ int32_t CWMarkLinkFromToReg::IndexOf(const wchar_t* name) const {
     return found != m_Entries.end() ? static_cast<int32_t>(found - m_Entries.begin()) : -1;
 }
 
-WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared) {
+WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared, const WMSettingsRecord* stored) {
     auto entry = std::make_unique<Entry>();
+    if (stored != nullptr)
+        entry->Stored = *stored;
     entry->Unedited = record;
     TerminateTexts(entry->Unedited);
     entry->Node.Settings.SetRecord(&entry->Unedited);

@@ -67,10 +67,13 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     }
 }
 
+bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
+    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited);
+}
+
 bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
     return PartOf(shared).HasUnsavedChanges || std::ranges::any_of(m_Entries, [shared](const auto& entry) {
-               return (entry->Node.FromSharedStore != 0) == shared &&
-                      !HasSameChoices(*entry->Node.Settings.GetRecord(), entry->Unedited);
+               return (entry->Node.FromSharedStore != 0) == shared && !IsUnedited(*entry);
            });
 }
 
@@ -78,7 +81,7 @@ std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared) {
     std::vector<WMSettingsRecord> records;
     for (const auto& entry : m_Entries) {
         if ((entry->Node.FromSharedStore != 0) == shared)
-            records.push_back(*entry->Node.Settings.GetRecord());
+            records.push_back(entry->Stored && IsUnedited(*entry) ? *entry->Stored : *entry->Node.Settings.GetRecord());
     }
     for (const UnlistedRecord& unlisted : PartOf(shared).Unlisted)
         Reinsert(records, unlisted.Record, unlisted.Position);
