@@ -109,6 +109,38 @@ TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     }
 }
 
+TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
+    const struct {
+        std::string_view reader;
+        uint8_t shared;
+    } cases[] = {{"GetUserStoreValue", 0}, {"GetSharedValue", 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reader);
+        std::tie(host.userStore, host.sharedStore) = m_Before;
+        // Both reads of the load fail: the count and the size of the data.
+        int reads = 0;
+        host.onCall = [&](std::string_view slot) { return slot == test.reader && ++reads <= 2; };
+        ASSERT_TRUE(list.LoadFromRegistry());
+        host.onCall = nullptr;
+        Add(Mark(L"New"), test.shared);
+        Records expected;
+        for (const WMListNode* node = list.GetHead()->Next; node != nullptr; node = node->Next) {
+            if (node->FromSharedStore == test.shared)
+                expected.push_back(*node->Settings.GetRecord());
+        }
+        const standin::ValueStore& before = test.shared != 0 ? m_Before.second : m_Before.first;
+        const standin::ValueStore& after = test.shared != 0 ? host.sharedStore : host.userStore;
+        const auto& found = before.values.at("VlWMarkData").bytes;
+        for (size_t offset = 0; offset < found.size(); offset += sizeof(WMSettingsRecord))
+            std::memcpy(&expected.emplace_back(), &found[offset], sizeof(WMSettingsRecord));
+
+        list.SaveToRegistry();
+        EXPECT_EQ(after, StoreOf(expected));
+        list.SaveToRegistry();
+        EXPECT_EQ(after, StoreOf(expected));
+    }
+}
+
 TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {
     WMSettingsRecord diagonal = Mark(L"Diagonal");
     diagonal.AngleFromDiagonal = 1;
