@@ -9,7 +9,7 @@
 #include "store/block_access.h"
 #include "store/block_contents.h"
 #include "store/block_conversion.h"
-#include "ui/settings_page.h"
+#include "ui/page/settings_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "base/handles.h"
 #include "host/control_set.h"
-#include "ui/language_tables.h"
+#include "ui/rules/language_tables.h"
 
 // The capacity of a caption, a message or a path.
 inline constexpr size_t kTextCapacity = 260;

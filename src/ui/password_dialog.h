@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/base_dialog.h"
-#include "ui/stored_password.h"
+#include "ui/rules/stored_password.h"
 
 class CIDTrkPsdConfDlg final : public BaseDlg {
 public:

@@ -6,7 +6,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/ui/dialog_owner.h"
 #include "ui/dialog_items.h"
-#include "ui/page_help.h"
+#include "ui/page/page_help.h"
 
 namespace {
 

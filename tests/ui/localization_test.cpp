@@ -3,7 +3,7 @@
 #include "tests/ui/dialog_owner.h"
 #include "ui/dialog_items.h"
 #include "ui/message_box.h"
-#include "ui/page_localization.h"
+#include "ui/page/page_localization.h"
 
 namespace {
 

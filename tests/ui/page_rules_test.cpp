@@ -9,12 +9,12 @@
 #include "host/resource_ids.h"
 #include "standin/host/driver_host.h"
 #include "standin/host/page_list_check.h"
-#include "ui/control_states.h"
-#include "ui/drag_geometry.h"
-#include "ui/label_text.h"
-#include "ui/numeric_fields.h"
-#include "ui/page_ranges.h"
-#include "ui/wide_device_mode.h"
+#include "ui/rules/control_states.h"
+#include "ui/rules/drag_geometry.h"
+#include "ui/rules/label_text.h"
+#include "ui/rules/numeric_fields.h"
+#include "ui/rules/page_ranges.h"
+#include "ui/rules/wide_device_mode.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "tests/support/ui_module_calls.h"
 #include "tests/ui/dialog_owner.h"
 #include "ui/dialog_items.h"
-#include "ui/password_lock.h"
+#include "ui/page/password_lock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/print_quality.h"
+#include "ui/rules/print_quality.h"
 
 #include <gmock/gmock.h>
 

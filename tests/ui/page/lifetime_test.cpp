@@ -8,7 +8,7 @@
 #include "tests/support/raw_slots.h"
 #include "tests/support/ui_module_calls.h"
 #include "tests/ui/page/page_fixture.h"
-#include "ui/settings_page.h"
+#include "ui/page/settings_page.h"
 
 namespace {
 
