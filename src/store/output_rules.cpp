@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/rounding.h"
+
 namespace {
 
 bool ReplacesColors(const HostInfoRecord* hostInfo, const DriverSettingsRecord* settings) {
@@ -40,4 +42,19 @@ bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const Driv
 
 int32_t DeviceResolution(const DEVMODEW& devMode) {
     return devMode.dmPrintQuality > 0 ? devMode.dmPrintQuality : std::max<int32_t>(devMode.dmYResolution, 0);
+}
+
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels) {
+    const auto [width, height] = pixels;
+    const auto [across, down] = dotsPerInch;
+    if (across == down || across <= 0 || down <= 0)
+        return {pixels, across};
+    const auto at = [&](int32_t resolution) {
+        const auto length = [resolution](LONG pixels, LONG from) {
+            return std::max(RoundToInt(static_cast<double>(pixels) * resolution / from), 1);
+        };
+        return SquarePixels{{length(width, across), length(height, down)}, resolution};
+    };
+    const SquarePixels finer = at(std::max(across, down));
+    return int64_t{finer.size.cx} * finer.size.cy <= mostPixels ? finer : at(std::min(across, down));
 }

@@ -22,6 +22,15 @@ bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const Driv
 // negative DMRES_ code instead of a resolution.
 int32_t DeviceResolution(const DEVMODEW& devMode);
 
+// An image whose pixels are not square, brought to square ones without changing its shape.
+struct SquarePixels {
+    SIZE size;
+    int32_t dotsPerInch;
+};
+
+// At the finer of the two resolutions, or at the coarser where the finer would make more than `mostPixels` pixels.
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels);
+
 inline bool IsPortrait(const DEVMODEW& devMode) {
     return devMode.dmOrientation == DMORIENT_PORTRAIT;
 }
