@@ -38,7 +38,7 @@ SIZE DrawnSize(const PreparedImage& prepared, const WatermarkPrivateData& block,
         // The image is already turned into the device's axes, as the area is.
         const auto areaWidth = static_cast<float>(int64_t{area.right} - area.left);
         const auto areaHeight = static_cast<float>(int64_t{area.bottom} - area.top);
-        factor = std::clamp(std::min(areaWidth / width, areaHeight / height), 0.01F, 10.0F);
+        factor = FitToPage(areaWidth / width, areaHeight / height);
     }
     return {TruncateToInt(width * factor), TruncateToInt(height * factor)};
 }

@@ -44,6 +44,20 @@ int32_t DeviceResolution(const DEVMODEW& devMode) {
     return devMode.dmPrintQuality > 0 ? devMode.dmPrintQuality : std::max<int32_t>(devMode.dmYResolution, 0);
 }
 
+double OffsetDistance(double percent, double length) {
+    return percent * length / 100;
+}
+
+int32_t OffsetPosition(double percent, double length) {
+    return RoundToInt(OffsetDistance(percent + 50, length));
+}
+
+float FitToPage(float widthRatio, float heightRatio) {
+    constexpr float kLeastFit = 0.01F;
+    constexpr float kMostFit = 10;
+    return std::clamp(std::min(widthRatio, heightRatio), kLeastFit, kMostFit);
+}
+
 SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels) {
     const auto [width, height] = pixels;
     const auto [across, down] = dotsPerInch;
