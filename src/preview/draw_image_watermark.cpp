@@ -48,7 +48,7 @@ bool CDrawPreview::DrawCachedImage(HDC dc, const PageCellRecord& cell, const REC
         return false;
     }
 
-    const PageScope page{dc, *box};
+    const PageScope page{dc, *box, sheet};
     if (!m_ImageNotCached) {
         m_pCachedImage->Draw(dc, m_CachedImagePos.x + clip.left - m_CachedCellRect.left,
                              m_CachedImagePos.y + clip.top - m_CachedCellRect.top, m_CachedImageSize.cx,
