@@ -59,16 +59,14 @@ float FitToPage(float widthRatio, float heightRatio) {
 }
 
 SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels) {
-    const auto [width, height] = pixels;
-    const auto [across, down] = dotsPerInch;
-    if (across == down || across <= 0 || down <= 0)
-        return {pixels, across};
-    const auto at = [&](int32_t resolution) {
-        const auto length = [resolution](LONG pixels, LONG from) {
-            return std::max(RoundToInt(static_cast<double>(pixels) * resolution / from), 1);
+    if (dotsPerInch.cx == dotsPerInch.cy || dotsPerInch.cx <= 0 || dotsPerInch.cy <= 0)
+        return {pixels, dotsPerInch.cx};
+    const auto at = [pixels, dotsPerInch](int32_t resolution) {
+        const auto length = [resolution](LONG length, LONG from) {
+            return std::max(RoundToInt(static_cast<double>(length) * resolution / from), 1);
         };
-        return SquarePixels{{length(width, across), length(height, down)}, resolution};
+        return SquarePixels{{length(pixels.cx, dotsPerInch.cx), length(pixels.cy, dotsPerInch.cy)}, resolution};
     };
-    const SquarePixels finer = at(std::max(across, down));
-    return int64_t{finer.size.cx} * finer.size.cy <= mostPixels ? finer : at(std::min(across, down));
+    const SquarePixels finer = at(std::max(dotsPerInch.cx, dotsPerInch.cy));
+    return int64_t{finer.size.cx} * finer.size.cy <= mostPixels ? finer : at(std::min(dotsPerInch.cx, dotsPerInch.cy));
 }
