@@ -24,21 +24,21 @@ CApiObjBitmap* CreateHostBitmap(CApiPrintHost& printHost, const CRasterImage& im
     return bitmap->SetBits(image.GetBits(0), image.GetBitsSize(), 0) ? bitmap : nullptr;
 }
 
-SIZE DrawnSize(const CRasterImage& image, const WatermarkPrivateData& block, int32_t deviceResolution, float pageScale,
-               const RECT& area) {
+SIZE DrawnSize(const PreparedImage& prepared, const WatermarkPrivateData& block, int32_t deviceResolution,
+               float pageScale, const RECT& area) {
     const auto trueLength = [=](int32_t pixels, int32_t resolution) {
         const float dotsPerPixel = static_cast<float>(deviceResolution) / static_cast<float>(resolution) * pageScale;
         return static_cast<float>(pixels) * dotsPerPixel;
     };
-    const float width = trueLength(image.GetWidth(), image.GetResolution().X);
-    const float height = trueLength(image.GetHeight(), image.GetResolution().Y);
+    const float width = trueLength(prepared.image.GetWidth(), prepared.resolution.X);
+    const float height = trueLength(prepared.image.GetHeight(), prepared.resolution.Y);
 
     float factor = static_cast<float>(block.ImageScale) / 100;
     if (block.ImageFitToPage != 0) {
         // The image is already turned into the device's axes, as the area is.
         const auto areaWidth = static_cast<float>(int64_t{area.right} - area.left);
         const auto areaHeight = static_cast<float>(int64_t{area.bottom} - area.top);
-        factor = std::clamp(std::min(areaWidth / width, areaHeight / height), 0.01F, 10.0F);
+        factor = FitToPage(areaWidth / width, areaHeight / height);
     }
     return {TruncateToInt(width * factor), TruncateToInt(height * factor)};
 }
@@ -58,15 +58,30 @@ uint32_t CWatermark::DrawApprovedImage() {
     return 1;
 }
 
-CRasterImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
+PreparedImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
     const WatermarkPrivateData& block = *m_pPrivateData;
-    CRasterImage image;
+    PreparedImage prepared;
+    CRasterImage& image = prepared.image;
     image.LoadW(std::wstring{FieldText(block.ImagePath)}.c_str(), type, -angle);
     if (block.ImageColor == 0)
         image.GrayScale();
     const bool fullIntensity = m_OutputType == kOutputPostScript || m_OutputType == kOutputPatternFill;
     image.FadeToWhite(fullIntensity ? kFullIntensity : block.ImageIntensity);
-    return image.Rotate2(-angle) ? std::move(image) : CRasterImage{};
+
+    // A quarter turn only swaps the resolutions; any other turn keeps the shape only of square pixels.
+    const ImageResolution loaded = image.GetResolution();
+    if (angle % 90 != 0 && loaded.X != loaded.Y) {
+        const SquarePixels square =
+            WithSquarePixels({image.GetWidth(), image.GetHeight()}, {loaded.X, loaded.Y}, CRasterImage::kMaxPixels);
+        if (!image.Resample(square.size.cx, square.size.cy))
+            return {};
+        prepared.resolution = {square.dotsPerInch, square.dotsPerInch};
+    }
+    if (!image.Rotate2(-angle))
+        return {};
+    if (prepared.resolution.X == 0)
+        prepared.resolution = image.GetResolution();
+    return prepared;
 }
 
 uint32_t CWatermark::DrawImage(ImageType type) const {
@@ -75,13 +90,14 @@ uint32_t CWatermark::DrawImage(ImageType type) const {
         return 0;
     const WatermarkPrivateData& block = *m_pPrivateData;
     const PageTurn turn = FetchPageTurn();
-    const CRasterImage image = PrepareImage(type, WorkingAngle(block.Angle, turn));
+    const PreparedImage prepared = PrepareImage(type, WorkingAngle(block.Angle, turn));
+    const CRasterImage& image = prepared.image;
     if (!image.IsValid())
         return 0;
 
     BitmapDrawParams params{};
     params.SourceSize = {image.GetWidth(), image.GetHeight()};
-    params.Size = DrawnSize(image, block, DeviceResolution(*m_pDevMode), m_Scale, m_PrintableArea);
+    params.Size = DrawnSize(prepared, block, DeviceResolution(*m_pDevMode), m_Scale, m_PrintableArea);
     if (params.Size.cx <= 0 || params.Size.cy <= 0)
         return 0;
     params.Origin = TopLeftOf(WatermarkCentre(m_PrintableArea, turn, block.OffsetX, block.OffsetY), params.Size);

@@ -5,15 +5,6 @@
 #include "host/print_host.h"
 #include "store/output_rules.h"
 
-namespace {
-
-// The distance from the page's edge of a point that lies `offset` percent beyond the middle.
-int64_t DistanceFromEdge(int32_t offset, double length) {
-    return RoundToInt((offset + 50.0) * length / 100);
-}
-
-}  // namespace
-
 PageTurn TurnOfPage(uint32_t pageFlags, const DEVMODEW& devMode) {
     if (!HasAny(pageFlags, kPageLandscapeOutput))
         return PageTurn::None;
@@ -32,8 +23,8 @@ POINT WatermarkCentre(const RECT& printableArea, PageTurn turn, int32_t offsetX,
     const auto& [left, top, right, bottom] = printableArea;
     const double width = static_cast<double>(right) - left;
     const double height = static_cast<double>(bottom) - top;
-    const int64_t across = DistanceFromEdge(offsetX, turn == PageTurn::None ? width : height);
-    const int64_t down = DistanceFromEdge(offsetY, turn == PageTurn::None ? height : width);
+    const int64_t across = OffsetPosition(offsetX, turn == PageTurn::None ? width : height);
+    const int64_t down = OffsetPosition(offsetY, turn == PageTurn::None ? height : width);
 
     if (turn == PageTurn::Clockwise)
         return {SaturateToInt(right - down), SaturateToInt(top + across)};

@@ -45,7 +45,10 @@ bool CWatermark::FetchOutline() {
     if (m_OutlineSize <= 0)
         return false;
     m_pOutline.assign(static_cast<size_t>(m_OutlineSize), 0);
-    m_pPrintHost->GetDataBlock(TextOutlineBlob::kDataBlockKind, m_pOutline.data());
+    // A copy of another size than the one announced is no outline.
+    m_ParsedOutline.reset();
+    if (m_pPrintHost->GetDataBlock(TextOutlineBlob::kDataBlockKind, m_pOutline.data()) != m_OutlineSize)
+        return false;
     m_ParsedOutline = TextOutline::Parse(m_pOutline);
     return m_ParsedOutline.has_value();
 }

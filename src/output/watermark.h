@@ -11,6 +11,12 @@
 #include "output/placement.h"
 #include "output/text_outline.h"
 
+// An image turned for the device, and the resolution at which it is drawn.
+struct PreparedImage {
+    CRasterImage image;
+    ImageResolution resolution{};
+};
+
 // The print-time feature set. It only reads the host's records; the host calls it from one thread at a time.
 class CWatermark final : public CApiWatermark {
 public:
@@ -54,7 +60,7 @@ private:
 
     // image_watermark.cpp
     uint32_t DrawApprovedImage();
-    CRasterImage PrepareImage(ImageType type, int32_t angle) const;
+    PreparedImage PrepareImage(ImageType type, int32_t angle) const;
     uint32_t DrawImage(ImageType type) const;
 
     const DriverSettingsRecord* m_pDriverSettings = nullptr;

@@ -23,6 +23,7 @@ struct CDrawPreview::ImageOptions {
     double angle = 0;
     bool fitsPage = true;
     uint32_t intensity = kFullIntensity;
+    SIZE dotsPerInch{};  // the same across and down
 };
 
 void CDrawPreview::DrawImageWatermark(HDC dc, const PageCellRecord& cell, const RECT& sheet) {
@@ -47,7 +48,7 @@ bool CDrawPreview::DrawCachedImage(HDC dc, const PageCellRecord& cell, const REC
         return false;
     }
 
-    const PageScope page{dc, *box};
+    const PageScope page{dc, *box, sheet};
     if (!m_ImageNotCached) {
         m_pCachedImage->Draw(dc, m_CachedImagePos.x + clip.left - m_CachedCellRect.left,
                              m_CachedImagePos.y + clip.top - m_CachedCellRect.top, m_CachedImageSize.cx,
@@ -79,18 +80,28 @@ void CDrawPreview::CacheImage(const PageBox& box) {
 CDrawPreview::ImageOptions CDrawPreview::LoadWatermarkImage(CRasterImage& image) const {
     const WMSettingsRecord& mark = *m_pSettings->GetRecord();
     const std::wstring path{FieldText(mark.ImagePath)};
+    ImageOptions options;
     if (image.LoadW(path.c_str(), DecoderTypeForPath(path)))
-        return {false, WatermarkAngle(), mark.ImageFitToPage != 0, mark.ImageIntensity};
-    image.LoadPngResource(m_hResModule, IDP_PLACEHOLDER);
-    return {};
+        options = {false, WatermarkAngle(), mark.ImageFitToPage != 0, mark.ImageIntensity};
+    else
+        image.LoadPngResource(m_hResModule, IDP_PLACEHOLDER);
+
+    // The pixels are made square before anything else, so that the image keeps its shape at every angle. The preview
+    // shows no more than a few hundred pixels of it, so it takes the coarser resolution and never enlarges it.
+    const auto [across, down] = image.GetResolution();
+    const SIZE size{image.GetWidth(), image.GetHeight()};
+    const SquarePixels square = WithSquarePixels(size, {across, down}, int64_t{size.cx} * size.cy);
+    if (across != down && !image.Resample(square.size.cx, square.size.cy))
+        image = {};
+    options.dotsPerInch = {square.dotsPerInch, square.dotsPerInch};
+    return options;
 }
 
 std::optional<VisiblePart> CDrawPreview::PlaceImage(const CRasterImage& image, const ImageOptions& options,
                                                     const PageBox& box) {
     const SIZE size{image.GetWidth(), image.GetHeight()};
-    const ImageResolution dpi = image.GetResolution();
     const SizeF paper = ExtentInInches(m_DocumentPaper, IsPortraitDocument(), DeviceResolution(*m_pDevMode));
-    const std::optional<double> scale = TrueSizeScale(size, {dpi.X, dpi.Y}, paper, box.clip);
+    const std::optional<double> scale = TrueSizeScale(size, options.dotsPerInch, paper, box.clip);
     if (!scale)
         return std::nullopt;
     const ImageView view{size, *scale, options.angle, box.clip};

@@ -91,10 +91,10 @@ private:
     void DrawContentBars(HDC dc, const RECT& page, POINT sheetEnd) const;
 
     // Either kind of watermark: draw_watermark.cpp. From here on the watermark is there too.
-    // Clips to a page and marks its centre, for as long as it lives.
+    // Clips to a page on the sheet and marks its centre, for as long as it lives.
     class PageScope {
     public:
-        PageScope(HDC dc, const PageBox& box);
+        PageScope(HDC dc, const PageBox& box, const RECT& sheet);
         PageScope(const PageScope&) = delete;
         PageScope& operator=(const PageScope&) = delete;
         ~PageScope();

@@ -87,7 +87,7 @@ void CDrawPreview::DrawTextWatermark(HDC dc, const PageCellRecord& cell, const R
     const std::optional<PageBox> box = FindPageBox(cell, sheet);
     if (!box)
         return;
-    const PageScope page{dc, *box};
+    const PageScope page{dc, *box, sheet};
     const UniqueFont font = CreateTextFont(dc);
     const ScopedSelection selected{dc, font.get()};
     if (!selected)

@@ -24,8 +24,11 @@ void RememberPosition(const LastPosition& position) {
 
 }  // namespace
 
-CDrawPreview::PageScope::PageScope(HDC dc, const PageBox& box) : m_hDC{dc} {
-    SetPageClip(dc, &box.clip);
+CDrawPreview::PageScope::PageScope(HDC dc, const PageBox& box, const RECT& sheet) : m_hDC{dc} {
+    // A page that a shift has pushed past the sheet's left or top edge would otherwise spill onto the margin.
+    RECT clip{};
+    IntersectRect(&clip, &box.clip, &sheet);
+    SetPageClip(dc, &clip);
     const auto [x, y] = box.center;
     Ellipse(dc, x - kCenterMarkRadius, y - kCenterMarkRadius, x + kCenterMarkRadius, y + kCenterMarkRadius);
     SetBkMode(dc, TRANSPARENT);

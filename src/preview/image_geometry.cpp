@@ -4,11 +4,10 @@
 
 #include "base/angles.h"
 #include "preview/watermark_placement.h"
+#include "store/output_rules.h"
 
 namespace {
 
-constexpr float kLeastFit = 0.01F;
-constexpr float kMostFit = 10;
 constexpr int32_t kCutMargin = 10;
 constexpr int32_t kLongestReducedSide = 300;
 // Only a damaged scale asks for more, and stretching that far would stall the paint.
@@ -22,7 +21,7 @@ SIZE TurnedTrueSize(const ImageView& view) {
 // Of the box around the whole turned image.
 POINT TopLeft(const ImageView& view, float factor, POINT offset) {
     const auto place = [factor](int32_t start, int32_t length, int32_t percent, int32_t turnedLength) {
-        const int32_t center = ToPixel(RoundToInt((percent + 50.0) * length / 100));
+        const int32_t center = ToPixel(OffsetPosition(percent, length));
         return start + center - ToPixel(static_cast<float>(turnedLength) * factor) / 2;
     };
     const RECT& box = view.pageBox;
@@ -33,7 +32,7 @@ POINT TopLeft(const ImageView& view, float factor, POINT offset) {
 // The page's two edges along one axis, in image pixels from the image's centre.
 std::pair<double, double> PageEdges(int32_t imageLength, double pageLength, int32_t offsetPercent) {
     const double page = std::trunc(pageLength);
-    const double center = imageLength / 2.0 + std::trunc(offsetPercent * page / 100);
+    const double center = imageLength / 2.0 + std::trunc(OffsetDistance(offsetPercent, page));
     return {std::trunc((imageLength - page) / 2) - center, std::trunc((imageLength + page) / 2) - center};
 }
 
@@ -95,12 +94,14 @@ SizeF ImageView::TrueSize() const {
 }
 
 uint32_t FittedPercent(const ImageView& view) {
-    const auto fit = [](int32_t room, int32_t length) {
-        return length > 0 ? static_cast<float>(room) / static_cast<float>(length) : kMostFit;
+    const auto ratio = [](int32_t room, int32_t length) {
+        return length > 0 ? static_cast<float>(room) / static_cast<float>(length) : INFINITY;
     };
     const SIZE turned = TurnedTrueSize(view);
-    const float factor = std::min(fit(Width(view.pageBox), turned.cx), fit(Height(view.pageBox), turned.cy));
-    return static_cast<uint32_t>(std::ceil(std::clamp(factor, kLeastFit, kMostFit) * 100));
+    const float factor = FitToPage(ratio(Width(view.pageBox), turned.cx), ratio(Height(view.pageBox), turned.cy));
+    // Unlike the print, which fits by the factor itself, the preview keeps the whole percent that the watermark stores.
+    // It rounds up, so that the fitted image never falls short of the page.
+    return static_cast<uint32_t>(std::ceil(factor * 100));
 }
 
 std::optional<VisiblePart> VisiblePartOf(const ImageView& view, uint32_t sizePercent, POINT offset) {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A paper index has 16 bits, so no more custom papers can be named.
+constexpr uint32_t kMostCustomPapers = 65536;
+
 template <class Record>
 std::vector<PaperSizeRecord> ParseCustomPapers(std::span<const uint8_t> bytes, uint32_t count) {
     std::vector<PaperSizeRecord> papers(std::min<size_t>(count, bytes.size() / sizeof(Record)));
@@ -31,15 +34,19 @@ std::vector<PaperSizeRecord> ReadCustomPapers(CApiDriverHost& host, const Driver
     const ValueStoreKind store = shared ? ValueStoreKind::Shared : ValueStoreKind::User;
     uint32_t count = 0;
     ReadValue(host, store, kCustomPaperCountValue, &count, sizeof count);
-    const uint32_t size = count != 0 ? ReadValue(host, store, kCustomPaperDataValue, nullptr, 0).value_or(0) : 0;
+    count = std::min(count, kMostCustomPapers);
+    const bool isLong = EffectivePrimaryLanguage(&host) == LANG_VIETNAMESE;
+    const uint32_t recordSize = isLong ? sizeof(LongCustomPaperSizeRecord) : sizeof(CustomPaperSizeRecord);
+    const uint32_t stored = count != 0 ? ReadValue(host, store, kCustomPaperDataValue, nullptr, 0).value_or(0) : 0;
+    // The stored data may be longer than its records: only those that the count names are read.
+    const uint32_t size = std::min(stored, count * recordSize);
     if (size == 0)
         return {};
 
     std::vector<uint8_t> bytes(size);
     bytes.resize(std::min(size, ReadValue(host, store, kCustomPaperDataValue, bytes.data(), size).value_or(0)));
-    return EffectivePrimaryLanguage(&host) == LANG_VIETNAMESE
-               ? ParseCustomPapers<LongCustomPaperSizeRecord>(bytes, count)
-               : ParseCustomPapers<CustomPaperSizeRecord>(bytes, count);
+    return isLong ? ParseCustomPapers<LongCustomPaperSizeRecord>(bytes, count)
+                  : ParseCustomPapers<CustomPaperSizeRecord>(bytes, count);
 }
 
 }  // namespace

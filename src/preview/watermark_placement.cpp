@@ -4,6 +4,7 @@
 
 #include "base/angles.h"
 #include "preview/sheet_geometry.h"
+#include "store/output_rules.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ PageBox FittedPageBox(POINT corner, SizeF page, double zoom, SizeF fitted) {
             page};
 }
 
+// Unlike the print, which places a watermark in whole pixels from the page's edge, the preview keeps the distance from
+// the middle unrounded: the starting corner is worked out from it exactly, and the zoom scales it about the middle.
 PointF PercentOf(SizeF page, PointF percent) {
-    return {percent.x * page.width * 0.01, percent.y * page.height * 0.01};
+    return {OffsetDistance(percent.x, page.width), OffsetDistance(percent.y, page.height)};
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/rounding.h"
+
 namespace {
 
 bool ReplacesColors(const HostInfoRecord* hostInfo, const DriverSettingsRecord* settings) {
@@ -40,4 +42,31 @@ bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const Driv
 
 int32_t DeviceResolution(const DEVMODEW& devMode) {
     return devMode.dmPrintQuality > 0 ? devMode.dmPrintQuality : std::max<int32_t>(devMode.dmYResolution, 0);
+}
+
+double OffsetDistance(double percent, double length) {
+    return percent * length / 100;
+}
+
+int32_t OffsetPosition(double percent, double length) {
+    return RoundToInt(OffsetDistance(percent + 50, length));
+}
+
+float FitToPage(float widthRatio, float heightRatio) {
+    constexpr float kLeastFit = 0.01F;
+    constexpr float kMostFit = 10;
+    return std::clamp(std::min(widthRatio, heightRatio), kLeastFit, kMostFit);
+}
+
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels) {
+    if (dotsPerInch.cx == dotsPerInch.cy || dotsPerInch.cx <= 0 || dotsPerInch.cy <= 0)
+        return {pixels, dotsPerInch.cx};
+    const auto at = [pixels, dotsPerInch](int32_t resolution) {
+        const auto length = [resolution](LONG length, LONG from) {
+            return std::max(RoundToInt(static_cast<double>(length) * resolution / from), 1);
+        };
+        return SquarePixels{{length(pixels.cx, dotsPerInch.cx), length(pixels.cy, dotsPerInch.cy)}, resolution};
+    };
+    const SquarePixels finer = at(std::max(dotsPerInch.cx, dotsPerInch.cy));
+    return int64_t{finer.size.cx} * finer.size.cy <= mostPixels ? finer : at(std::min(dotsPerInch.cx, dotsPerInch.cy));
 }

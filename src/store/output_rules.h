@@ -22,6 +22,25 @@ bool IsReplacedByGray(COLORREF color, const HostInfoRecord* hostInfo, const Driv
 // negative DMRES_ code instead of a resolution.
 int32_t DeviceResolution(const DEVMODEW& devMode);
 
+// A watermark's offsets are in percent of the page, from its middle. This is how far from the middle an offset lies
+// along a side of `length`.
+double OffsetDistance(double percent, double length);
+// The same as a place on the side, in whole pixels from its start, rounded half away from zero.
+int32_t OffsetPosition(double percent, double length);
+
+// The factor by which a watermark fits the page, from the ratios of the page's sides to the watermark's: the smaller
+// of the two, and no less than a hundredth or more than ten.
+float FitToPage(float widthRatio, float heightRatio);
+
+// An image whose pixels are not square, brought to square ones without changing its shape.
+struct SquarePixels {
+    SIZE size;
+    int32_t dotsPerInch;
+};
+
+// At the finer of the two resolutions, or at the coarser where the finer would make more than `mostPixels` pixels.
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels);
+
 inline bool IsPortrait(const DEVMODEW& devMode) {
     return devMode.dmOrientation == DMORIENT_PORTRAIT;
 }

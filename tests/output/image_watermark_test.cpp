@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "base/angles.h"
 #include "base/bounded_string.h"
 #include "standin/host/image_files.h"
 #include "tests/output/print_fixture.h"
@@ -82,15 +85,35 @@ TEST_F(ImageWatermark, FitsALandscapePageWithoutBeingClipped) {
     EXPECT_EQ(PrintBitmap().Pixel(0, 749), kRed) << "the reader's top left";
 }
 
-TEST_F(ImageWatermark, TurnsCounterClockwiseAndKeepsTheShapeOfOblongPixels) {
+// 40 x 20 pixels at 150 x 300 dpi: 80 x 20 dots on the device.
+standin::FileBytes OblongPixels() {
     standin::FileBytes file = standin::EncodeBmp(Marked(40, 20, 150));
     const LONG dots300 = 11811;
     memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &dots300, sizeof dots300);
-    Choose(L"fax.bmp", file);
+    return file;
+}
+
+TEST_F(ImageWatermark, TurnsCounterClockwiseAndKeepsTheShapeOfOblongPixels) {
+    Choose(L"fax.bmp", OblongPixels());
     EXPECT_THAT(PrintBox(), ElementsAre(1060, 1690, 80, 20));
     block.Angle = 90;
     EXPECT_THAT(PrintBox(), ElementsAre(1090, 1660, 20, 80));
     EXPECT_EQ(PrintBitmap().Pixel(0, 39), kRed);
+}
+
+TEST_F(ImageWatermark, KeepsTheShapeOfOblongPixelsAtAnyAngle) {
+    Choose(L"fax.bmp", OblongPixels());
+    for (const int32_t angle : {0, 45, 89, 90, 91, 200}) {
+        SCOPED_TRACE(angle);
+        block.Angle = angle;
+        const double cosine = std::abs(std::cos(ToRadians(angle)));
+        const double sine = std::abs(std::sin(ToRadians(angle)));
+        const auto [left, top, width, height] = PrintBox();
+        EXPECT_NEAR(width, 80 * cosine + 20 * sine, 2);
+        EXPECT_NEAR(height, 80 * sine + 20 * cosine, 2);
+        EXPECT_NEAR(left + width / 2.0, 1100, 1);
+        EXPECT_NEAR(top + height / 2.0, 1700, 1);
+    }
 }
 
 TEST_F(ImageWatermark, IsMadeGrayAndFadedOverWhite) {

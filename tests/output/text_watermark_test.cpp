@@ -83,6 +83,20 @@ TEST_F(TextWatermark, DrawsNothingFromAnOutlineThatDoesNotFitItsBlock) {
     }
 }
 
+TEST_F(TextWatermark, AnOutlineThatTheHostFailsToCopyIsNoOutline) {
+    printer.outputType = kOutputPostScript;
+    block.Copies = 3;
+    int fetches = 0;
+    printer.onCall = [&](std::string_view slot) {
+        calls.emplace_back(slot);
+        return slot == "GetDataBlock" && ++fetches == 2;
+    };
+    const standin::PrintedPage page = Print();
+    EXPECT_EQ(fetches, 2);
+    EXPECT_THAT(page.items, IsEmpty());
+    EXPECT_THAT(calls, testing::Not(Contains("CreatePath")));
+}
+
 TEST_F(TextWatermark, ClampsCoordinatesThatDoNotFit) {
     printer.outline = standin::MakeOutlineBlob({{standin::Polygon{{INT_MAX, INT_MIN}}}});
     printer.scale = 2;

@@ -14,6 +14,24 @@ constexpr uint16_t kFirstCustom = std::size(standin::kStandardPapers);
 constexpr SIZE kA4{2100, 2970};
 constexpr SIZE kMissing{};
 
+// Records the room that each read of the custom papers offers, and fills no more than that room, as the host does.
+class MeasuringDriver : public standin::DriverHost {
+public:
+    bool GetUserStoreValue(const char* name, void* buffer, uint32_t* size) override {
+        if (buffer == nullptr || std::string_view{name} != kCustomPaperDataValue)
+            return DriverHost::GetUserStoreValue(name, buffer, size);
+        offered.push_back(*size);
+        std::vector<uint8_t> whole(DriverHost::GetUserStoreValue(name, nullptr, size) ? *size : 0);
+        if (!DriverHost::GetUserStoreValue(name, whole.data(), size))
+            return false;
+        *size = std::min<uint32_t>(offered.back(), *size);
+        std::copy_n(whole.data(), *size, static_cast<uint8_t*>(buffer));
+        return true;
+    }
+
+    std::vector<uint32_t> offered;
+};
+
 class PaperSizes : public testing::Test {
 protected:
     // Two papers: 1000 x 1500 tenths of a millimetre, and 8.5 x 2 inches.
@@ -31,7 +49,7 @@ protected:
         return {{papers.document.Width, papers.document.Height}, {papers.output.Width, papers.output.Height}};
     }
 
-    standin::DriverHost driver;
+    MeasuringDriver driver;
 };
 
 TEST_F(PaperSizes, CustomPapersFollowTheTable) {
@@ -51,6 +69,29 @@ TEST_F(PaperSizes, RecordsBeyondTheCountOrTheBytesAreMissing) {
     EXPECT_THAT(Read(kFirstCustom + 1, kFirstCustom), FieldsAre(kMissing, SIZE{1000, 1500}));
     StoreCustomPapers(driver.userStore, 0xFFFFFFFF);
     EXPECT_THAT(Read(kFirstCustom + 2, kFirstCustom), FieldsAre(kMissing, SIZE{1000, 1500}));
+}
+
+TEST_F(PaperSizes, AsksForNoMoreRecordsThanTheCountAndTheIndexCanName) {
+    constexpr uint32_t kRecord = sizeof(CustomPaperSizeRecord);
+    const struct {
+        uint32_t count;
+        uint32_t stored;
+        uint32_t offered;
+    } cases[] = {
+        {1, 3, kRecord},
+        {2, 2, 2 * kRecord},
+        {5, 2, 2 * kRecord},
+        {0xFFFFFFFF, 70000, 65536 * kRecord},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.count);
+        const std::vector<CustomPaperSizeRecord> records(test.stored, {{}, 1000, 1500, 1, {}});
+        driver.userStore.SetNumber(kCustomPaperCountValue, test.count);
+        driver.userStore.Set(kCustomPaperDataValue, REG_BINARY, records.data(), test.stored * kRecord);
+        driver.offered.clear();
+        EXPECT_THAT(Read(kFirstCustom, 0), FieldsAre(SIZE{1000, 1500}, kA4));
+        EXPECT_THAT(driver.offered, testing::ElementsAre(test.offered));
+    }
 }
 
 TEST_F(PaperSizes, TheSharedStoreNeedsBothSwitches) {

@@ -1,6 +1,9 @@
-// The preview must show the watermark where, and as, the printed page has it.
+// The preview must show the watermark where, as and as large as the printed page has it: an image against the page
+// that the preview draws, a text against the pitch of the grid.
 #include <cmath>
 #include <complex>
+#include <functional>
+#include <numeric>
 
 #include "base/angles.h"
 #include "base/bounded_string.h"
@@ -16,6 +19,7 @@ using Point = std::complex<double>;
 struct Ink {
     Point center;     // as fractions of the page
     Point direction;  // a unit vector along the ink, toward its thin end
+    double length;    // the spread along that direction, in pixels
 };
 
 std::vector<Point> RedPixels(const standin::Raster& raster) {
@@ -42,8 +46,10 @@ Ink MeasureInk(const standin::Raster& raster, const RECT& page) {
     // Squaring doubles an angle, so the two ends of the long axis add up; the skew then tells them apart.
     const Point axis = std::polar(1.0, std::arg(mean([&](Point point) { return std::pow(point - center, 2); })) / 2);
     const double skew = mean([&](Point point) { return std::pow(((point - center) / axis).real(), 3); }).real();
+    const double spread = mean([&](Point point) { return std::pow(((point - center) / axis).real(), 2); }).real();
     return {{(center.real() - page.left) / Width(page), (center.imag() - page.top) / Height(page)},
-            skew > 0 ? axis : -axis};
+            skew > 0 ? axis : -axis,
+            std::sqrt(spread)};
 }
 
 class PrintAgreement : public PreviewFixture {
@@ -53,16 +59,23 @@ protected:
         driver.SetResolution(100);
     }
 
+    // Its length is in widths of the paper.
     Ink PrintedInk() {
         WatermarkPrivateData& block = driver.ResetWatermark();
         block.WatermarkOn = 1;
         CopyRecordToBlock(mark, block);
         CWatermark printPath;
         const standin::Raster page = RenderPage(standin::PrintHost{driver}.PrintPage(printPath));
-        return MeasureInk(page, {0, 0, page.width, page.height});
+        Ink ink = MeasureInk(page, {0, 0, page.width, page.height});
+        ink.length /= page.width;
+        return ink;
     }
 
-    void ExpectAgreement() {
+    // `pageWidth` gives the width in the preview that stands for the paper's, and `tolerance` how closely the ink's
+    // length against it must agree with the print's, on the average of the poses: the preview places each pixel, and
+    // a turned text each glyph, on whole pixels, which makes a single pose a few percent longer or shorter.
+    void ExpectAgreement(const std::function<double(const Rendering&)>& pageWidth, double tolerance) {
+        std::vector<double> lengths;
         const std::pair<int, POINT> poses[] = {
             {0, {0, 0}}, {55, {15, -20}}, {90, {-25, 10}}, {200, {10, 25}}, {315, {-15, -15}}};
         for (const bool landscape : {false, true}) {
@@ -78,8 +91,11 @@ protected:
                 EXPECT_NEAR(shown.center.real(), printed.center.real(), 0.03);
                 EXPECT_NEAR(shown.center.imag(), printed.center.imag(), 0.03);
                 EXPECT_NEAR(ToDegrees(std::arg(shown.direction / printed.direction)), 0, 3);
+                lengths.push_back(shown.length / pageWidth(preview) / printed.length);
             }
         }
+        EXPECT_NEAR(std::reduce(lengths.begin(), lengths.end()) / static_cast<double>(lengths.size()), 1, tolerance)
+            << testing::PrintToString(lengths);
     }
 };
 
@@ -87,13 +103,22 @@ TEST_F(PrintAgreement, OfAText) {
     CopyToField(mark.Text, L"MM- - -");
     mark.Size = 80;
     mark.DrawInFront = 1;
-    ExpectAgreement();
+    ExpectAgreement([](const Rendering& preview) { return preview.cell.cx; }, 0.02);
 }
 
 TEST_F(PrintAgreement, OfAnImage) {
     // A wedge along the top edge, which neither a turn nor a mirror maps onto itself.
     UseImage({300, 150}, [](int x, int y) { return x + 2 * y < 300 ? kRed : kWhite; });
-    ExpectAgreement();
+    // An image far larger than the page fills the page that the preview draws, which its clip is.
+    const auto drawnPageWidth = [this](const Rendering&) {
+        const WMSettingsRecord image = mark;
+        mark.Angle = mark.OffsetX = mark.OffsetY = 0;
+        mark.ImageScale = 1000;
+        const double width = Width(Render().BoundsOf(kRed));
+        mark = image;
+        return width;
+    };
+    ExpectAgreement(drawnPageWidth, 0.01);
 }
 
 }  // namespace

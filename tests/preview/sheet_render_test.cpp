@@ -196,15 +196,32 @@ TEST_P(EitherWatermark, DamagedValuesNeitherTrapNorHang) {
     }
 }
 
-TEST_P(EitherWatermark, DamagedLayoutsNeitherTrapNorHang) {
-    for (const double shift : {double{NAN}, double{INFINITY}, 1e300, -1e300, 8.27, -8.27, 1e-300}) {
-        for (const uint16_t zoom : {0, 1, 100, 65535}) {
-            for (const uint16_t pages : {1, 2}) {
+// The sheet's frame lies on the rectangle's left and top edges, and just outside its right and bottom ones.
+RECT SheetOf(const Rendering& rendering) {
+    const RECT paper = rendering.BoundsOf(kWhite);
+    return {paper.left - 1, paper.top - 1, paper.right, paper.bottom};
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+    RECT both{};
+    UnionRect(&both, &outer, &inner);
+    return EqualRect(&both, &outer);
+}
+
+TEST_P(EitherWatermark, DamagedLayoutsNeitherTrapNorHangNorLeaveTheSheet) {
+    for (const uint16_t pages : {1, 2}) {
+        layout.PagesPerSheet = pages;
+        layout.ImageShiftX = layout.ImageShiftY = 0;
+        layout.ZoomPercent = 100;
+        const RECT sheet = SheetOf(Render());
+        for (const double shift : {double{NAN}, double{INFINITY}, 1e300, -1e300, 8.27, -8.27, 1e-300}) {
+            for (const uint16_t zoom : {0, 1, 100, 65535}) {
+                SCOPED_TRACE(testing::Message() << pages << " pages, shift " << shift << ", zoom " << zoom);
                 layout.ImageShiftX = layout.ImageShiftY = shift;
                 layout.ZoomPercent = zoom;
-                layout.PagesPerSheet = pages;
-                const Rendering sheet = Render();
-                EXPECT_GE(std::min(sheet.cell.cx, sheet.cell.cy), 0);
+                const Rendering rendering = Render();
+                EXPECT_EQ(rendering.BoundsOf(kBackground), (RECT{0, 0, control.cx - 1, control.cy - 1}));
+                EXPECT_TRUE(Holds(sheet, rendering.BoundsOf(kRed)));
             }
         }
     }
@@ -215,12 +232,23 @@ TEST_P(EitherWatermark, AnyAnswerOfTheHostMayBeMissing) {
     mark.RecalcSpacing = 1;
     std::set<std::string> slots;
     driver.onCall = [&](std::string_view slot) { return slots.emplace(slot), false; };
-    Render();
+    const Rendering whole = Render();
     ASSERT_THAT(slots, testing::Contains("GetHostInfo"));
     for (const std::string& refused : slots) {
+        SCOPED_TRACE(refused);
         mark.RecalcSpacing = 1;
         driver.onCall = [&](std::string_view slot) { return slot == refused; };
-        EXPECT_EQ(Render().At(0, 0), kBackground) << refused;
+        const Rendering sheet = Render();
+        // Without the paper table there is no sheet to draw. Any other gap leaves the sheet and its pages as they
+        // were, and the watermark where it was, if it can still be drawn.
+        const bool papers = refused == "GetTableCount" || refused == "GetTableEntry";
+        EXPECT_EQ(sheet.Count(kWhite) == 0, papers);
+        if (!papers) {
+            EXPECT_EQ(sheet.BoundsOf(kPageContentColor), whole.BoundsOf(kPageContentColor));
+        }
+        if (sheet.Count(kRed) != 0) {
+            EXPECT_EQ(sheet.BoundsOf(kRed), whole.BoundsOf(kRed));
+        }
     }
 
     CDrawPreview bare{nullptr, nullptr, nullptr, nullptr, nullptr, &watermark, 1, nullptr};

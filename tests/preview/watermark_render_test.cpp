@@ -6,6 +6,7 @@
 #include "host/stored_values.h"
 #include "preview/page_marks.h"
 #include "preview/preview_state.h"
+#include "standin/host/image_files.h"
 #include "tests/preview/preview_fixture.h"
 
 namespace {
@@ -129,6 +130,24 @@ TEST_F(ImageRender, ACutImageStaysInPlaceAtEveryAngle) {
         EXPECT_NEAR((spot.left + spot.right) / 2.0, kCenter.x + 38.8 - radius * std::cos(ToRadians(angle)), 4) << angle;
         EXPECT_NEAR((spot.top + spot.bottom) / 2.0, kCenter.y - 27.4 + radius * std::sin(ToRadians(angle)), 4) << angle;
         EXPECT_THAT(sheet.BoundsOf(kBlue), IsNear(kPage, 1)) << angle;
+    }
+}
+
+TEST_F(ImageRender, KeepsTheShapeOfOblongPixelsAtAnyAngle) {
+    // 3 x 0.375 inches: 300 x 75 pixels at 100 x 200 dpi.
+    standin::FileBytes file = standin::EncodeBmp({300, 75, [](int, int) { return kRed; }, 100});
+    const LONG dots200 = 7874;
+    memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &dots200, sizeof dots200);
+    CopyToField(mark.ImagePath, folder.Write(L"fax.bmp", file));
+    const double pixelsPerInch = Width(kPage) / (210 / 25.4);
+    for (const int angle : {0, 45, 89, 90, 91, 200}) {
+        SCOPED_TRACE(angle);
+        mark.Angle = angle;
+        const double cosine = std::abs(std::cos(ToRadians(angle)));
+        const double sine = std::abs(std::sin(ToRadians(angle)));
+        const RECT ink = Render().BoundsOf(kRed);
+        EXPECT_NEAR(Width(ink), (3 * cosine + 0.375 * sine) * pixelsPerInch, 2);
+        EXPECT_NEAR(Height(ink), (3 * sine + 0.375 * cosine) * pixelsPerInch, 2);
     }
 }
 
