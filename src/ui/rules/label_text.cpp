@@ -1,4 +1,4 @@
-#include "ui/label_text.h"
+#include "ui/rules/label_text.h"
 
 #include <algorithm>
 
