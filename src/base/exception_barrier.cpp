@@ -20,7 +20,7 @@ std::string_view FunctionName(std::string_view signature) {
 
 }  // namespace
 
-void TraceCaught(const std::source_location& where) noexcept {
+void TraceCaught(const CatchSite& where) noexcept {
     const std::string_view name = FunctionName(where.function_name());
     DebugTrace(" *** %.*s() Caught any exception! \n", static_cast<int>(name.size()), name.data());
 }
