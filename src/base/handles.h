@@ -52,6 +52,27 @@ private:
     HDC m_hDC;
 };
 
+// BeginPaint and EndPaint around one scope, for a window's WM_PAINT. Without a device context there is nothing to end.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : m_hWindow{window}, m_hDC{BeginPaint(window, &m_Paint)} {}
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() {
+        if (m_hDC != nullptr)
+            EndPaint(m_hWindow, &m_Paint);
+    }
+
+    HDC get() const { return m_hDC; }
+    const PAINTSTRUCT& Paint() const { return m_Paint; }
+    explicit operator bool() const { return m_hDC != nullptr; }
+
+private:
+    HWND m_hWindow;
+    PAINTSTRUCT m_Paint{};
+    HDC m_hDC;
+};
+
 // Selects a pen, brush, font or bitmap for one scope. Declare it after the object's owner.
 class ScopedSelection {
 public:

@@ -40,6 +40,11 @@ uint32_t CodePageOfCharset(uint8_t charset) {
     return found != std::end(kPairings) ? found->codePage : kWesternCodePage;
 }
 
+uint32_t FontCodePageOfCharset(uint8_t charset) {
+    constexpr uint32_t kCyrillicCodePage = 1251;
+    return charset == RUSSIAN_CHARSET ? kCyrillicCodePage : CodePageOfCharset(charset);
+}
+
 uint8_t CharsetOfCodePage(uint32_t codePage) {
     const Pairing* found = std::ranges::find(kPairings, codePage, &Pairing::codePage);
     return found != std::end(kPairings) && found->bothWays ? found->charset : DEFAULT_CHARSET;

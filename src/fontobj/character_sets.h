@@ -13,5 +13,8 @@ inline constexpr uint32_t kJohabCodePage = 1361;
 
 uint32_t CodePageOfCharset(uint8_t charset);
 
+// The code page of the font that GDI makes for the character set: the narrow calls take a glyph's code in it.
+uint32_t FontCodePageOfCharset(uint8_t charset);
+
 // DEFAULT_CHARSET for all but the East Asian, the Western and the Arabic code page.
 uint8_t CharsetOfCodePage(uint32_t codePage);

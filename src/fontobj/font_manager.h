@@ -20,6 +20,10 @@ struct SelectedFont : FontDescription {
     bool ansi;
 };
 
+// Of a character, or of a glyph index, as it is drawn: the ANSI mode too draws a character as a wide one. Empty when
+// GDI cannot say.
+std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code);
+
 // The arguments of ExtTextOut.
 struct TextRun {
     HDC dc;
@@ -105,7 +109,7 @@ private:
     void AddToCache(wchar_t character);
 
     bool TakesOutlinesFromGdi(const FontDescription& font);
-    uint32_t EstimateRasterSize(HDC dc, std::wstring_view text);
+    uint32_t EstimateRasterSize(const SelectedFont& font, std::wstring_view text);
 
     void DrawGlyph(const SelectedFont& font, HDC dc, POINT place, wchar_t character);
     void DrawTextBoldW(const SelectedFont& font, const TextRun& run);

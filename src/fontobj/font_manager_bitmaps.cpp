@@ -4,6 +4,7 @@
 #include "base/trace.h"
 #include "base/windows_version.h"
 #include "fontobj/bold_passes.h"
+#include "fontobj/character_sets.h"
 #include "fontobj/font_manager.h"
 #include "fontobj/gdi_font.h"
 #include "fontobj/glyph_codes.h"
@@ -109,7 +110,7 @@ uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32
             DebugTrace("CFontManager::GetGlyphOutline(): Error - Could not get TEXTMETRIC!\n");
             return 0U;
         }
-        GetCharWidth(character, character, &extent->advance);
+        extent->advance = DrawnAdvance(font, character).value_or(0);
         return Rasterize(font, LayOutCell(*extent, font, kGlyphCellMargin), {buffer, size, metrics},
                          [&](HDC dc, POINT place) { DrawGlyph(font, dc, place, character); });
     });
@@ -166,7 +167,7 @@ void CFontManager::DrawTextBoldA(const SelectedFont& font, const TextRun& run) {
 
     if (NeedsNarrowDrawing() && !font.Has(FontDescription::kGlyphIndices)) {
         const wchar_t first = run.text.front();
-        const std::string bytes = NarrowCharacter(first, GetCharsetCodePage(first), true);
+        const std::string bytes = NarrowCharacter(first, FontCodePageOfCharset(font.CharSet), true);
         DrawPasses(ExtTextOutA, run, bytes.data(), bytes.size(), passes);
     } else {
         // The narrow call takes glyph indices as 16-bit values too, and a symbol's code is its low byte.

@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "base/trace.h"
 #include "fontobj/font_manager.h"
+#include "fontobj/gdi_font.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ BOOL MeasureNarrow(Measure measure, HDC dc, uint32_t first, uint32_t last, Width
 bool MeasureAnsiGlyphs(const SelectedFont& font, uint32_t first, uint32_t last, int32_t* widths) {
     GLYPHMETRICS metrics{};
     metrics.gmBlackBoxX = static_cast<UINT>(font.Width);
-    const DWORD result = GetGlyphOutlineA(font.dc, first, GGO_GLYPH_INDEX, &metrics, 0, nullptr, nullptr);
+    const DWORD result = GetGlyphOutlineA(font.dc, first, GGO_GLYPH_INDEX, &metrics, 0, nullptr, &kIdentityMatrix);
     if (result == GDI_ERROR)
         return MeasureNarrow(GetCharWidthA, font.dc, first, last, widths) != FALSE;
     widths[0] = static_cast<int32_t>(metrics.gmBlackBoxX);
@@ -59,6 +60,14 @@ void ClearFace(Char* face, uint32_t count) {
 }
 
 }  // namespace
+
+std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code) {
+    INT width = 0;
+    WORD glyph = code;
+    const BOOL measured = font.Has(FontDescription::kGlyphIndices) ? GetCharWidthI(font.dc, 0, 1, &glyph, &width)
+                                                                   : GetCharWidth32W(font.dc, code, code, &width);
+    return measured ? std::optional{width} : std::nullopt;
+}
 
 TEXTMETRICW* CFontManager::GetTextMetricW() {
     if (m_pTextMetricW)
@@ -140,7 +149,9 @@ uint32_t CFontManager::GetTextAlign() {
 }
 
 uint32_t CFontManager::GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) {
-    return WithSelectedFont(0U, [&](const SelectedFont& font) { return GetKerningPairsA(font.dc, count, pairs); });
+    return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        return (font.ansi ? GetKerningPairsA : GetKerningPairsW)(font.dc, count, pairs);
+    });
 }
 
 uint32_t CFontManager::GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) {

@@ -49,7 +49,7 @@ OutlineQuery MakeQuery(const SelectedFont& font, uint32_t format, const MAT2* ma
     if (font.ansi) {
         query.ansi = {.glyphIndices = glyphIndices,
                       .keepsGlyphOne = rules.keepsHangulGlyphOne && font.CharSet == HANGUL_CHARSET,
-                      .codePage = CodePageOfCharset(font.CharSet),
+                      .codePage = FontCodePageOfCharset(font.CharSet),
                       .mapsShiftJisRange = rules.mapsShiftJisRange && NeedsNarrowDrawing()};
     }
     return query;
@@ -123,7 +123,7 @@ uint32_t CFontManager::GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t coun
                 MakeQuery(font, format, &kIdentityMatrix, {.mapsShiftJisRange = true}).LargestSize({text, count});
         } else {
             const uint64_t boldFactor = IsRotatedBoldSimulation() ? 10 : semibold ? 3 : 1;
-            estimate = 2 * boldFactor * EstimateRasterSize(font.dc, {text, count});
+            estimate = 2 * boldFactor * EstimateRasterSize(font, {text, count});
         }
         return estimate != 0 ? SizeOrZero(estimate + kSpareBytes) : 0;
     });
@@ -136,7 +136,7 @@ uint32_t CFontManager::GetMaxStringOutlineSize(const wchar_t* text, const MAT2* 
         if (text != nullptr && characters.empty() && font.Has(FontDescription::kGlyphIndices))
             characters = {text, 1};
         return font.Has(FontDescription::kOutline) ? MakeQuery(font, format, matrix, {}).LargestSize(characters)
-                                                   : EstimateRasterSize(font.dc, characters);
+                                                   : EstimateRasterSize(font, characters);
     });
 }
 
@@ -148,18 +148,15 @@ bool CFontManager::TakesOutlinesFromGdi(const FontDescription& font) {
 }
 
 // The raster of the text's widest character, in device pixels.
-uint32_t CFontManager::EstimateRasterSize(HDC dc, std::wstring_view text) {
+uint32_t CFontManager::EstimateRasterSize(const SelectedFont& font, std::wstring_view text) {
     int32_t widest = 0;
-    for (const wchar_t character : text) {
-        int32_t width = 0;
-        if (GetCharWidth(character, character, &width))
-            widest = std::max(widest, width);
-    }
+    for (const wchar_t character : text)
+        widest = std::max(widest, DrawnAdvance(font, character).value_or(0));
     const std::optional<TextExtent> extent = LargestExtent();
     if (!extent)
         return 0;
     POINT corners[] = {{0, 0}, {widest, extent->height}};
-    LPtoDP(dc, corners, std::size(corners));
+    LPtoDP(font.dc, corners, std::size(corners));
     return DibImageSize(std::abs(int64_t{corners[1].x} - corners[0].x), std::abs(int64_t{corners[1].y} - corners[0].y),
                         1)
         .value_or(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "fontobj/bitmap_registry.h"
 #include "fontobj/dib_format.h"
 #include "fontobj/trace_scope.h"
 #include "host/lifetime.h"
@@ -29,6 +30,7 @@ void SetDimension(Field& field, Value value) {
 
 CObjBitmap::CObjBitmap() {
     const TraceScope scope{"CObjBitmap::CObjBitmap()1"};
+    RegisterBitmap(this);
     auto* block = new (std::nothrow) HeapBitmapState{};
     if (block == nullptr)
         return;
@@ -40,6 +42,7 @@ CObjBitmap::CObjBitmap() {
 CObjBitmap::CObjBitmap(HANDLE section, uint32_t offset, int32_t width, int32_t height, uint32_t bitCount,
                        uint32_t compression, uint32_t colorsUsed)
     : m_pState{new (this + 1) CObjBitmapState{}} {
+    RegisterBitmap(this);
     BITMAPINFOHEADER& header = m_pState->Header;
     header.biSize = sizeof header;
     header.biWidth = width;
@@ -58,12 +61,13 @@ CObjBitmap::CObjBitmap(HANDLE section, uint32_t offset, int32_t width, int32_t h
 
 CObjBitmap::~CObjBitmap() {
     const TraceScope scope{"CObjBitmap::~CObjBitmap()"};
-    if (m_pState == nullptr)
-        return;
-    ReleaseBits();
-    ReleasePalette();
-    if (!m_pState->IsInline())
-        delete HeapBlockOf(m_pState);
+    if (m_pState != nullptr) {
+        ReleaseBits();
+        ReleasePalette();
+        if (!m_pState->IsInline())
+            delete HeapBlockOf(m_pState);
+    }
+    UnregisterBitmap(this);
 }
 
 void* CObjBitmap::Destroy(uint32_t flags) {
@@ -125,9 +129,11 @@ bool CObjBitmap::SetTrueColor() {
 }
 
 CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
+    // The print host's bitmaps have the same interface, but another inside.
+    if (m_pState == nullptr || m_pState->IsInline() || other == this || !IsModuleBitmap(other))
+        return this;
     const auto* source = static_cast<const CObjBitmap*>(other);
-    if (m_pState == nullptr || m_pState->IsInline() || source == nullptr || source == this ||
-        source->m_pState == nullptr)
+    if (source->m_pState == nullptr)
         return this;
 
     ReleaseBits();

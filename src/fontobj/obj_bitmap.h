@@ -34,7 +34,7 @@ public:
     void SetColorUsage(uint32_t usage) override;
     bool SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) override;
     bool SetTrueColor() override;
-    // `other` must be a CObjBitmap.
+    // Changes nothing unless `other` is another of the module's bitmaps.
     CApiObjBitmap* CopyFormat(CApiObjBitmap* other) override;
 
     HBITMAP GetBitmapHandle() override;
@@ -44,7 +44,8 @@ public:
     bool SetJPEGBits(const void* data, uint32_t size, uint32_t offset) override;
 
     HPALETTE GetPaletteHandle() override;
-    // With a null DC, these two put back what they displaced.
+    // The bitmap and its palette may each be in a DC of its own. With a null DC, SelectPalette puts back what the
+    // palette displaced, and SelectBitmap what both displaced.
     bool SelectPalette(HDC dc) override;
     HBITMAP SelectBitmap(HDC dc) override;
 

@@ -1,7 +1,8 @@
-// CObjBitmap: its palette, and the selection of bitmap and palette into one DC at a time.
+// CObjBitmap: its palette, and the selection of bitmap and palette, each into one DC at a time.
 #include <algorithm>
 #include <utility>
 
+#include "fontobj/bitmap_registry.h"
 #include "fontobj/dib_format.h"
 #include "fontobj/obj_bitmap.h"
 
@@ -18,12 +19,6 @@ HPALETTE CreatePaletteOf(std::span<const RGBQUAD> colors) {
         return PALETTEENTRY{color.rgbRed, color.rgbGreen, color.rgbBlue, 0};
     });
     return CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette));
-}
-
-// The DC is remembered for as long as something displaced has to go back into it.
-void ForgetIdleDC(CObjBitmapState& state) {
-    if (state.PreviousBitmap == nullptr && state.PreviousPalette == nullptr)
-        state.SelectedDC = nullptr;
 }
 
 }  // namespace
@@ -56,9 +51,6 @@ bool CObjBitmap::SelectPalette(HDC dc) {
         return !MayNeedPalette();
     if (dc == nullptr)
         return true;
-    // One DC is remembered, so the bitmap cannot stay in another.
-    if (dc != m_pState->SelectedDC)
-        RestoreBitmap();
     RealizeInto(dc);
     return m_pState->PreviousPalette != nullptr;
 }
@@ -74,33 +66,37 @@ HBITMAP CObjBitmap::SelectBitmap(HDC dc) {
     RestorePalette();
     if (dc != nullptr) {
         m_pState->PreviousBitmap = SelectObject(dc, m_pState->BitmapHandle);
-        m_pState->SelectedDC = dc;
+        m_pState->SelectedDC = m_pState->PreviousBitmap != nullptr ? dc : nullptr;
         if (GetPaletteHandle() != nullptr)
             RealizeInto(dc);
     }
     return m_pState->BitmapHandle;
 }
 
+// Without the DC in the registry, the palette could not be put back: it is not selected then.
 void CObjBitmap::RealizeInto(HDC dc) {
+    if (!SetPaletteDCOf(this, dc))
+        return;
     m_pState->PreviousPalette = ::SelectPalette(dc, m_pState->Palette, FALSE);
     RealizePalette(dc);
-    m_pState->SelectedDC = dc;
-    ForgetIdleDC(*m_pState);
+    if (m_pState->PreviousPalette == nullptr)
+        SetPaletteDCOf(this, nullptr);
 }
 
 // The host may have deleted the DC, or selected something else into it, since.
 void CObjBitmap::RestoreBitmap() {
     HGDIOBJ previous = std::exchange(m_pState->PreviousBitmap, nullptr);
-    if (previous != nullptr && GetCurrentObject(m_pState->SelectedDC, OBJ_BITMAP) == m_pState->BitmapHandle)
-        SelectObject(m_pState->SelectedDC, previous);
-    ForgetIdleDC(*m_pState);
+    HDC dc = std::exchange(m_pState->SelectedDC, nullptr);
+    if (previous != nullptr && GetCurrentObject(dc, OBJ_BITMAP) == m_pState->BitmapHandle)
+        SelectObject(dc, previous);
 }
 
 void CObjBitmap::RestorePalette() {
     HPALETTE previous = std::exchange(m_pState->PreviousPalette, nullptr);
-    if (previous != nullptr && GetCurrentObject(m_pState->SelectedDC, OBJ_PAL) == m_pState->Palette)
-        ::SelectPalette(m_pState->SelectedDC, previous, FALSE);
-    ForgetIdleDC(*m_pState);
+    HDC dc = PaletteDCOf(this);
+    SetPaletteDCOf(this, nullptr);
+    if (previous != nullptr && GetCurrentObject(dc, OBJ_PAL) == m_pState->Palette)
+        ::SelectPalette(dc, previous, FALSE);
 }
 
 void CObjBitmap::ReleasePalette() {

@@ -1,4 +1,5 @@
 // The host framework's device-independent bitmap: the print host hands one out, and the module implements one.
+// No export creates the module's CObjBitmap: it is linked in, ready for a host that makes one itself.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@ struct CObjBitmapState {
     uint32_t InlineBitsSize;  // the pixel bytes that the caller's block was laid out for
     HPALETTE Palette;
     HPALETTE PreviousPalette;
-    HDC SelectedDC;
+    HDC SelectedDC;  // the bitmap's; the module keeps the palette's DC apart
     HGDIOBJ PreviousBitmap;
     uint32_t ReservedValue;
     uint32_t ColorUsage;

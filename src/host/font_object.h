@@ -1,4 +1,5 @@
 // The host framework's logical font, which the module implements, and the host's source of its TrueType data.
+// No export creates the module's CObjFont or its CFontManager: they are linked in, ready for a host that makes them.
 #pragma once
 
 #include <cstdint>

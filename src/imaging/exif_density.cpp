@@ -8,6 +8,7 @@ constexpr uint8_t kSignature[] = {'E', 'x', 'i', 'f', 0, 0};
 constexpr uint32_t kTagXResolution = 0x11A;
 constexpr uint32_t kTagYResolution = 0x11B;
 constexpr uint32_t kTagResolutionUnit = 0x128;
+constexpr uint32_t kTypeRational = 5;  // two unsigned longs
 constexpr uint32_t kUnitInch = 2;
 constexpr uint32_t kUnitCentimeter = 3;
 
@@ -55,14 +56,16 @@ Density ReadExifDensity(std::span<const uint8_t> segment) {
     uint32_t unit = kUnitInch;
     for (uint32_t entries = directory.Short(); entries > 0; --entries) {
         const uint32_t tag = directory.Short();
-        directory.Short();  // type
-        directory.Long();   // count
+        const uint32_t type = directory.Short();
+        const uint32_t count = directory.Long();
         TiffCursor inlineValue = directory;
         TiffCursor distantValue{tiff, directory.Long()};
+        // Some writers store the resolution as text, whose bytes make no sense as a number.
+        const auto resolution = [&] { return type == kTypeRational && count >= 1 ? distantValue.Rational() : 0; };
         if (tag == kTagXResolution)
-            density.X = distantValue.Rational();
+            density.X = resolution();
         else if (tag == kTagYResolution)
-            density.Y = distantValue.Rational();
+            density.Y = resolution();
         else if (tag == kTagResolutionUnit)
             unit = inlineValue.Short();
     }

@@ -20,8 +20,29 @@ struct Pass {
 constexpr Pass kWholeFrame[] = {{0, 1}};
 constexpr Pass kInterlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
 
+// giflib reads a frame's code size last of all its header, and keeps it to itself.
+struct GifSource {
+    ByteStream& Stream;
+    uint8_t LastByte = 0;
+};
+
 int OnRead(GifFileType* gif, GifByteType* buffer, int size) {
-    return static_cast<ByteStream*>(gif->UserData)->Read(buffer, size) ? size : 0;
+    auto& source = *static_cast<GifSource*>(gif->UserData);
+    if (size <= 0 || !source.Stream.Read(buffer, size))
+        return 0;
+    source.LastByte = buffer[size - 1];
+    return size;
+}
+
+// What common readers show for a frame that has no colours of its own and finds none on the screen.
+std::array<PixelColor, 256> GrayRamp(unsigned codeSize) {
+    std::array<PixelColor, 256> ramp{};
+    const unsigned last = (1U << std::min(codeSize, 8U)) - 1;
+    for (unsigned i = 0; last != 0 && i <= last; ++i) {
+        const auto gray = static_cast<uint8_t>(i * 255 / last);
+        ramp[i] = RgbColor(gray, gray, gray);
+    }
+    return ramp;
 }
 
 bool ReadExtension(GifFileType& gif, GraphicsControlBlock& control) {
@@ -49,14 +70,15 @@ bool FindFirstFrame(GifFileType& gif, GraphicsControlBlock& control) {
     return false;
 }
 
-bool ReadFrame(GifFileType& gif, int clearIndex, Raster& raster) {
+bool ReadFrame(GifFileType& gif, unsigned codeSize, int clearIndex, Raster& raster) {
     const GifImageDesc& frame = gif.Image;
     const ColorMapObject* colors = frame.ColorMap != nullptr ? frame.ColorMap : gif.SColorMap;
-    if (colors == nullptr)
-        return false;
-    std::array<PixelColor, 256> palette{};
-    std::transform(colors->Colors, colors->Colors + colors->ColorCount, palette.begin(),
-                   [](const GifColorType& color) { return RgbColor(color.Red, color.Green, color.Blue); });
+    std::array<PixelColor, 256> palette = GrayRamp(codeSize);
+    if (colors != nullptr) {
+        palette = {};
+        std::transform(colors->Colors, colors->Colors + colors->ColorCount, palette.begin(),
+                       [](const GifColorType& color) { return RgbColor(color.Red, color.Green, color.Blue); });
+    }
 
     std::vector<GifPixelType> line(frame.Width);
     for (const Pass& pass : frame.Interlace ? std::span<const Pass>{kInterlaced} : kWholeFrame) {
@@ -80,11 +102,13 @@ bool ReadFrame(GifFileType& gif, int clearIndex, Raster& raster) {
 // The picture is the logical screen, widened where the frame sticks out of it and clear where the frame leaves it bare.
 Raster DecodeGif(ByteStream& stream, const RasterAllocator& allocator) {
     int error = 0;
-    const std::unique_ptr<GifFileType, CloseGif> gif{DGifOpen(&stream, OnRead, &error)};
+    GifSource source{stream};
+    const std::unique_ptr<GifFileType, CloseGif> gif{DGifOpen(&source, OnRead, &error)};
     GraphicsControlBlock control{};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     if (!gif || !FindFirstFrame(*gif, control))
         return {};
+    const unsigned codeSize = source.LastByte;
 
     const GifImageDesc& frame = gif->Image;
     const int width = std::max(gif->SWidth, frame.Left + frame.Width);
@@ -92,5 +116,5 @@ Raster DecodeGif(ByteStream& stream, const RasterAllocator& allocator) {
     const bool hasAlpha =
         control.TransparentColor != NO_TRANSPARENT_COLOR || frame.Width < width || frame.Height < height;
     Raster raster = allocator.Allocate(width, height, hasAlpha);
-    return raster.Color && ReadFrame(*gif, control.TransparentColor, raster) ? std::move(raster) : Raster{};
+    return raster.Color && ReadFrame(*gif, codeSize, control.TransparentColor, raster) ? std::move(raster) : Raster{};
 }

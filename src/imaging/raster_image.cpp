@@ -12,10 +12,13 @@
 namespace {
 
 constexpr int32_t kDefaultDotsPerInch = 96;
+// Far beyond any printer, and a file that claims more would print as a speck.
+constexpr int32_t kMaxDotsPerInch = 100000;
 
+// 0 for none.
 int32_t ToDotsPerInch(int32_t pixelsPerMeter) {
-    const auto dotsPerInch = static_cast<int32_t>(std::lround(pixelsPerMeter * 0.0254));
-    return dotsPerInch > 0 ? dotsPerInch : kDefaultDotsPerInch;
+    const auto dotsPerInch = std::lround(pixelsPerMeter * 0.0254);
+    return dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch ? static_cast<int32_t>(dotsPerInch) : 0;
 }
 
 Raster DecodeAs(ImageType type, ByteStream& stream, const RasterAllocator& allocator) {
@@ -74,10 +77,12 @@ bool CRasterImage::DecodeStream(ByteStream& stream, ImageType type, double plann
     return Replace(m_Raster, [&] { return DecodeAs(type, stream, {maxPixels, plannedTurn}); });
 }
 
+// One axis without a resolution makes the other's meaningless.
 ImageResolution CRasterImage::GetResolution() const {
-    if (m_Raster.XPixelsPerMeter == 0 || m_Raster.YPixelsPerMeter == 0)
+    const ImageResolution resolution{ToDotsPerInch(m_Raster.XPixelsPerMeter), ToDotsPerInch(m_Raster.YPixelsPerMeter)};
+    if (resolution.X == 0 || resolution.Y == 0)
         return {kDefaultDotsPerInch, kDefaultDotsPerInch};
-    return {ToDotsPerInch(m_Raster.XPixelsPerMeter), ToDotsPerInch(m_Raster.YPixelsPerMeter)};
+    return resolution;
 }
 
 DibHeader CRasterImage::GetDIB() const {

@@ -67,7 +67,7 @@ public:
     bool IsValid() const { return static_cast<bool>(m_Raster.Color); }
     int32_t GetWidth() const { return m_Raster.Color.Width(); }
     int32_t GetHeight() const { return m_Raster.Color.Height(); }
-    // Always positive: 96 where the file gives none, or none that makes sense.
+    // Within 1 to 100,000 on both axes; 96 by 96 where the file gives none on either, or one that no device has.
     ImageResolution GetResolution() const;
 
     // The image as a bottom-up DIB. `GetBits` counts rows as they are stored, and gives null for one that is not there.

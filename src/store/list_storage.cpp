@@ -40,14 +40,17 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
     if (count == 0 || data.empty())
         return {StoredListState::Absent, {}};
-    // Records of no length at all would be made until memory ran out.
+    // More records than bytes: the count is damaged, whatever the data's length.
     if (count > data.size())
         return {StoredListState::Unreadable, {}};
     // The count and the data are written one after the other, and either write can fail. Data that is whole records
     // of this version is not cut up by a count that belongs to another list.
     if (data.size() % sizeof(WMSettingsRecord) == 0)
         count = static_cast<uint32_t>(data.size() / sizeof(WMSettingsRecord));
+    // No version wrote records without a whole name, so such a length comes from a damaged count.
     const size_t length = data.size() / count;
+    if (length < sizeof(WMSettingsRecord::Name))
+        return {StoredListState::Unreadable, {}};
     std::vector<WMSettingsRecord> records(count);
     for (size_t index = 0; index < count; ++index)
         std::memcpy(&records[index], &data[index * length], std::min(length, sizeof(WMSettingsRecord)));

@@ -85,15 +85,20 @@ void CWMarkLinkFromToReg::FillArray(CNameArray* array) const {
         array->InsertAt(entry->Node.Settings.GetRecord(), CNameArray::kPlainKind, CNameArray::kAtEnd);
 }
 
+std::optional<PredefinedWatermarks> CWMarkLinkFromToReg::MakePredefined() const {
+    return m_pHost != nullptr ? MakePredefinedWatermarks(*m_pHost) : std::nullopt;
+}
+
 void CWMarkLinkFromToReg::BuildPredefined(WMSettingsRecord* out) const {
-    const auto records = m_pHost != nullptr ? MakePredefinedWatermarks(*m_pHost) : std::nullopt;
-    std::ranges::copy(records.value_or(PredefinedWatermarks{}), out);
+    std::ranges::copy(MakePredefined().value_or(PredefinedWatermarks{}), out);
 }
 
 bool CWMarkLinkFromToReg::ResetToPredefined() {
-    PredefinedWatermarks records;
-    BuildPredefined(records.data());
-    for (const WMSettingsRecord& record : records) {
+    // Blank records would be stored in the place of the predefined ones.
+    const std::optional<PredefinedWatermarks> records = MakePredefined();
+    if (!records)
+        return false;
+    for (const WMSettingsRecord& record : *records) {
         if (AddNode(&record, 0) == nullptr)
             return false;
     }
@@ -119,8 +124,10 @@ int32_t CWMarkLinkFromToReg::IndexOf(const wchar_t* name) const {
     return found != m_Entries.end() ? static_cast<int32_t>(found - m_Entries.begin()) : -1;
 }
 
-WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared) {
+WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared, const WMSettingsRecord* stored) {
     auto entry = std::make_unique<Entry>();
+    if (stored != nullptr)
+        entry->Stored = *stored;
     entry->Unedited = record;
     TerminateTexts(entry->Unedited);
     entry->Node.Settings.SetRecord(&entry->Unedited);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/watermark_block.h"
+#include "store/default_watermarks.h"
 #include "store/list_storage.h"
 #include "store/name_array.h"
 #include "store/wm_settings.h"
@@ -25,8 +27,10 @@ public:
     // Replaces the list by the user's watermarks, or the predefined ones, followed by the shared ones, all fitted to
     // the current paper, fonts and printer. After a failure the list holds those that came before it.
     bool LoadFromRegistry();
-    // Writes each watermark to the store that its flag names. A stored list that the load could not read is left
-    // alone, unless the user has changed that part of the list since. False only when memory runs out.
+    // Writes each watermark to the store that its flag names, one that the user has not changed as it was read. A
+    // stored list that the load could not read is read again: the records found then are kept behind the list's own.
+    // One that still cannot be read is replaced only when the user has changed that part of the list since. False
+    // only when memory runs out.
     bool SaveToRegistry();
     // Whether a node was added, updated or deleted, and that is not stored yet.
     bool HasUnsavedChanges() const { return m_UserPart.HasUnsavedChanges || m_SharedPart.HasUnsavedChanges; }
@@ -63,7 +67,8 @@ public:
 
     // Fills `kPredefinedCount` records; with zeros when the paper is not known.
     void BuildPredefined(WMSettingsRecord* out) const;
-    // Appends the predefined watermarks, and saves unless auto-save is off.
+    // Appends the predefined watermarks, and saves unless auto-save is off. False, with nothing appended, when they
+    // cannot be made, as without the paper.
     bool ResetToPredefined();
     void NormalizeColors();
     void ApplyDevicePalette();
@@ -73,6 +78,9 @@ private:
         WMListNode Node;
         // What the node would hold if nobody had edited it in place.
         WMSettingsRecord Unedited;
+        // The bytes that the node was read from. They are stored again while the user's choices are unedited, so
+        // that what fitted them to this machine stays off the stores.
+        std::optional<WMSettingsRecord> Stored;
     };
 
     // A stored record that the list does not show, and that a save writes back as it was.
@@ -89,16 +97,18 @@ private:
     };
 
     Part& PartOf(bool shared) { return shared ? m_SharedPart : m_UserPart; }
+    std::optional<PredefinedWatermarks> MakePredefined() const;
     int32_t IndexOf(const wchar_t* name) const;
-    WMListNode& Append(const WMSettingsRecord& record, bool shared);
+    WMListNode& Append(const WMSettingsRecord& record, bool shared, const WMSettingsRecord* stored = nullptr);
     std::vector<WMSettingsRecord*> RecordsToFit(size_t nodeCount) const;
 
     bool Load();
-    bool ListUserRecords(std::span<const WMSettingsRecord> records);
+    bool ListUserRecords(std::span<const WMSettingsRecord> records, bool stored);
     void ListSharedRecords(std::span<const WMSettingsRecord> records, bool show);
     void ReplaceMissingFaces(size_t nodeCount);
 
     void SavePart(ValueStoreKind store);
+    static bool IsUnedited(const Entry& entry);
     bool HasUserChanged(bool shared);
     std::vector<WMSettingsRecord> RecordsToStore(bool shared);
 

@@ -46,7 +46,7 @@ bool CWMarkLinkFromToReg::Load() {
     if (user.State != StoredListState::Read)
         FallBackOnPredefined(user, *m_pHost);
 
-    const bool complete = ListUserRecords(user.Records);
+    const bool complete = ListUserRecords(user.Records, user.State == StoredListState::Read);
     ListSharedRecords(shared.Records, complete);
     // Until here both lists count as unreadable, so that a load that runs out of memory is not saved over them.
     m_UserPart.State = user.State;
@@ -65,14 +65,15 @@ bool CWMarkLinkFromToReg::Load() {
     return true;
 }
 
-// The list stops at a record that cannot be fitted to the paper. False then.
-bool CWMarkLinkFromToReg::ListUserRecords(std::span<const WMSettingsRecord> records) {
+// The list stops at a record that cannot be fitted to the paper. False then. The records are the store's when
+// `stored` is set, else made up here.
+bool CWMarkLinkFromToReg::ListUserRecords(std::span<const WMSettingsRecord> records, bool stored) {
     bool complete = true;
     for (size_t position = 0; position < records.size(); ++position) {
         WMSettingsRecord record = records[position];
         complete = complete && FitToPaper(record, *m_pHost);
         if (complete)
-            Append(record, false);
+            Append(record, false, stored ? &records[position] : nullptr);
         else
             m_UserPart.Unlisted.push_back({position, records[position]});
     }
@@ -85,7 +86,7 @@ void CWMarkLinkFromToReg::ListSharedRecords(std::span<const WMSettingsRecord> re
         WMSettingsRecord record = records[position];
         TerminateTexts(record);
         if (show && FindNodeByName(record.Name) == nullptr)
-            Append(record, true);
+            Append(record, true, &records[position]);
         else
             m_SharedPart.Unlisted.push_back({position, records[position]});
     }

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
 
 namespace {
+
+constexpr size_t kAfterTheListed = std::numeric_limits<size_t>::max();
 
 // The record less what the page and the preview rewrite merely to show it. The preview's other write-backs follow
 // an edit, or concern images, which no predefined watermark is.
@@ -47,30 +50,42 @@ bool CWMarkLinkFromToReg::SaveToRegistry() {
 void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
-    const std::vector<WMSettingsRecord> records = RecordsToStore(shared);
+    std::vector<WMSettingsRecord> records = RecordsToStore(shared);
+    const size_t listed = records.size();
 
     if (part.State != StoredListState::Read) {
         if (records.empty()) {
             part.HasUnsavedChanges = false;
             return;
         }
-        // A store that failed altogether during the load looked empty, hence the second look.
-        const bool mayReplace =
-            HasUserChanged(shared) ||
-            (part.State == StoredListState::Absent && ReadStoredList(*m_pHost, store).State == StoredListState::Absent);
-        if (!mayReplace)
+        // A read that failed during the load may work now, and a store that failed altogether looked empty. What is
+        // found now is kept behind the list's own records; only a list that is still missing, or that still cannot
+        // be read when the user has changed the list, is replaced.
+        const StoredList now = ReadStoredList(*m_pHost, store);
+        const bool changed = HasUserChanged(shared);
+        if (now.State == StoredListState::Read) {
+            if (!changed)
+                return;
+            records.insert(records.end(), now.Records.begin(), now.Records.end());
+        } else if (!changed && !(part.State == StoredListState::Absent && now.State == StoredListState::Absent)) {
             return;
+        }
     }
     if (WriteStoredList(*m_pHost, store, records)) {
+        for (const WMSettingsRecord& found : std::span{records}.subspan(listed))
+            part.Unlisted.push_back({kAfterTheListed, found});
         part.State = StoredListState::Read;
         part.HasUnsavedChanges = false;
     }
 }
 
+bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
+    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited);
+}
+
 bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
     return PartOf(shared).HasUnsavedChanges || std::ranges::any_of(m_Entries, [shared](const auto& entry) {
-               return (entry->Node.FromSharedStore != 0) == shared &&
-                      !HasSameChoices(*entry->Node.Settings.GetRecord(), entry->Unedited);
+               return (entry->Node.FromSharedStore != 0) == shared && !IsUnedited(*entry);
            });
 }
 
@@ -78,7 +93,7 @@ std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared) {
     std::vector<WMSettingsRecord> records;
     for (const auto& entry : m_Entries) {
         if ((entry->Node.FromSharedStore != 0) == shared)
-            records.push_back(*entry->Node.Settings.GetRecord());
+            records.push_back(entry->Stored && IsUnedited(*entry) ? *entry->Stored : *entry->Node.Settings.GetRecord());
     }
     for (const UnlistedRecord& unlisted : PartOf(shared).Unlisted)
         Reinsert(records, unlisted.Record, unlisted.Position);

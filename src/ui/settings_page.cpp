@@ -8,6 +8,7 @@
 
 #include "base/bounded_string.h"
 #include "base/exception_barrier.h"
+#include "base/handles.h"
 #include "host/lifetime.h"
 #include "host/resource_ids.h"
 #include "store/host_strings.h"
@@ -83,13 +84,10 @@ void ApiControlSetWatermark::ActivatePage(uint32_t) noexcept {
     });
 }
 
+// Only checks: the host's settings change when Apply writes the watermark, and the user may yet decline that.
 uint32_t ApiControlSetWatermark::ValidateSettings(uint32_t) noexcept {
-    return CatchAll(0U, [this] {
-        if (!m_pPrivateCopy || !m_pWMList || !AcceptPageList(HasAnsiHost(m_pOwner)))
-            return 0U;
-        SyncPrintQuality();
-        return 1U;
-    });
+    return CatchAll(0U,
+                    [this] { return m_pPrivateCopy && m_pWMList && AcceptPageList(HasAnsiHost(m_pOwner)) ? 1U : 0U; });
 }
 
 void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
@@ -100,6 +98,10 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
         m_pDevMode = host->GetDevMode();
         if (m_pDriverSettings == nullptr || m_pDevMode == nullptr || !m_pWMList)
             return;
+        if (HasUnsavedEdits()) {
+            PointListAtHost(host);
+            return;
+        }
         ReloadWatermarkList(host);
         // Also without a window: Apply needs the current watermark of the new list.
         RefreshPage(false);
@@ -149,13 +151,13 @@ LSTATUS ApiControlSetWatermark::CanOpenPrinterDriverData(REGSAM access) const {
     wnsprintfW(path, kPathCapacity, L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\%s", printer.c_str(),
                L"PrinterDriverData");
 
-    HKEY key = nullptr;
+    HKEY opened = nullptr;
     char narrowPath[kPathCapacity];
-    const LSTATUS status = m_bAnsiHost
-                               ? RegOpenKeyExA(HKEY_LOCAL_MACHINE, NarrowByLowByte(narrowPath, path), 0, access, &key)
-                               : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &key);
-    if (status == ERROR_SUCCESS)
-        RegCloseKey(key);
+    const LSTATUS status =
+        m_bAnsiHost ? RegOpenKeyExA(HKEY_LOCAL_MACHINE, NarrowByLowByte(narrowPath, path), 0, access, &opened)
+                    : RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &opened);
+    // Only opened, to see whether it can be.
+    const UniqueRegistryKey key{status == ERROR_SUCCESS ? opened : nullptr};
     return status;
 }
 

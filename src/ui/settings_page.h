@@ -174,6 +174,7 @@ private:
     // Showing the data in the controls (refresh)
     void RefreshPage(bool reload);
     void ReloadWatermarkList(CApiDriverHost* host);
+    void PointListAtHost(CApiDriverHost* host);
     void ShowCurrentWatermark();
     void ShowChangedContent();
     void RefreshEditControls();
@@ -240,9 +241,11 @@ private:
     bool CheckName();
     bool CheckContent();
     bool CheckEdits();
+    bool HasUnsavedEdits() const;
 
     // The image file (image)
     bool CheckImageFile();
+    bool IsImagePathEdited() const;
     void AdoptImageFile(const std::wstring& path);
     void BrowseImageFile();
     static bool CanReadFile(const wchar_t* path);

@@ -1,5 +1,6 @@
 // Between the page's copy of the watermark block and the host's device modes.
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/bounded_string.h"
@@ -22,6 +23,13 @@ Block* FindWholeBlock(CApiDriverHost& host, const DEVMODEW* devMode, uint32_t id
     return block != nullptr && UsableBlockSize(block, devMode, sizeof(Block)) == sizeof(Block)
                ? static_cast<Block*>(block)
                : nullptr;
+}
+
+// A field of a block whose first `usable` bytes may be touched, written only when it lies inside them.
+template <class Value>
+void WriteFieldIfHeld(void* block, size_t usable, size_t offset, Value value) {
+    if (offset + sizeof value <= usable)
+        std::memcpy(static_cast<std::byte*>(block) + offset, &value, sizeof value);
 }
 
 // The header stays the host's: its size leads to the next block.
@@ -86,7 +94,7 @@ uint32_t ApiControlSetWatermark::ApplyChanges() noexcept {
 
 // Has the user save the current watermark first. A value ends Apply, with that result and nothing written.
 std::optional<uint32_t> ApiControlSetWatermark::SettleUnsavedEdits() {
-    if (m_pCurrentWM == nullptr || (!m_bNewPending && !IsItemEnabled(IDC_SAVE)))
+    if (!HasUnsavedEdits())
         return std::nullopt;
     if (!CheckEdits())
         return 0;
@@ -109,10 +117,12 @@ void ApiControlSetWatermark::WriteDeviceMode(CApiDriverHost& host) {
     if (record == nullptr)
         return;
 
-    auto* job = FindWholeBlock<JobOptionsBlock>(host, m_pDevMode, kJobOptionsBlockId);
+    void* job = host.FindPrivateBlock(kJobOptionsBlockId, 0);
     if (job != nullptr) {
-        job->Mode = JobOptionsBlock::kWatermarkMode;
-        job->HasWatermark = 1;
+        // Hosts have shorter versions of the block.
+        const size_t usable = UsableBlockSize(job, m_pDevMode, sizeof(JobOptionsBlock));
+        WriteFieldIfHeld(job, usable, offsetof(JobOptionsBlock, Mode), JobOptionsBlock::kWatermarkMode);
+        WriteFieldIfHeld(job, usable, offsetof(JobOptionsBlock, HasWatermark), uint32_t{1});
     }
     if (m_pDriverSettings == nullptr)
         return;

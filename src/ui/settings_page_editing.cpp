@@ -166,9 +166,10 @@ uint32_t ApiControlSetWatermark::OnWatermarkSelChange() {
     const ScopedFlag changing{m_bChangingSelection, true};
     const ComboBox list{m_hDlg, IDC_WATERMARK_LIST};
     const int picked = list.Selection();
-    // A watermark whose content the user cannot mend must not hold them captive.
-    const bool mayLeave =
-        !CurrentControlStates().content || (m_bNewPending ? CheckEdits() : CheckImageFile() && CheckContent());
+    // A watermark whose content the user cannot mend must not hold them captive, nor one whose image file has gone:
+    // only a path that the user has given is checked.
+    const bool mayLeave = !CurrentControlStates().content ||
+                          (m_bNewPending ? CheckEdits() : (!IsImagePathEdited() || CheckImageFile()) && CheckContent());
     if (mayLeave && picked != ComboBox::kNoEntry) {
         if (m_bNewPending)
             LeavePendingWatermark(picked);
@@ -222,6 +223,12 @@ void ApiControlSetWatermark::SwitchToEntry(int entry) {
     SelectWatermark(entry);
     ShowCurrentWatermark();
     FocusItem(IDC_WATERMARK_LIST);
+}
+
+// A watermark that New has started, or edits of the current one that Save could store. Apply asks about them, and
+// nothing that the page does on its own drops them.
+bool ApiControlSetWatermark::HasUnsavedEdits() const {
+    return m_pCurrentWM != nullptr && (m_bNewPending || IsItemEnabled(IDC_SAVE));
 }
 
 // Whether the current watermark can be stored. If not, the user has been told, and the focus is where to mend it.

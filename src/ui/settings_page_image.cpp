@@ -97,6 +97,13 @@ bool ApiControlSetWatermark::CheckImageFile() {
     return false;
 }
 
+// The path edit holds another path than the one that the current watermark has taken.
+bool ApiControlSetWatermark::IsImagePathEdited() const {
+    const WMSettingsRecord* record = CurrentRecord();
+    const std::wstring_view own = record != nullptr && record->IsImage != 0 ? FieldText(record->ImagePath) : L"";
+    return TrimmedItemText(IDC_IMAGE_PATH, kTextCapacity) != own;
+}
+
 void ApiControlSetWatermark::AdoptImageFile(const std::wstring& path) {
     WMSettingsRecord& record = *CurrentRecord();
     CopyToField(record.Text, L"");

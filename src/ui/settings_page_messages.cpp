@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/exception_barrier.h"
+#include "base/handles.h"
 #include "base/rounding.h"
 #include "host/resource_ids.h"
 #include "preview/draw_preview.h"
@@ -76,16 +77,16 @@ INT_PTR ApiControlSetWatermark::OnMessage(UINT message, WPARAM wParam, LPARAM lP
 }
 
 void ApiControlSetWatermark::OnPaint() {
-    HWND dialog = m_hDlg;
-    PAINTSTRUCT paint{};
-    if (BeginPaint(dialog, &paint) == nullptr)
-        return;
-    CatchAll([&] {
-        DrawPngIcons(&paint);
-        if (RectVisible(paint.hdc, &m_rcPreview))
-            PaintPreview(paint);
-    });
-    EndPaint(dialog, &paint);
+    {
+        const PaintScope paint{m_hDlg};
+        if (!paint)
+            return;
+        CatchAll([&] {
+            DrawPngIcons(&paint.Paint());
+            if (RectVisible(paint.get(), &m_rcPreview))
+                PaintPreview(paint.Paint());
+        });
+    }
     if (m_RefreshEdits && m_pCurrentWM != nullptr)
         RefreshFieldsAfterPaint();
 }

@@ -31,6 +31,16 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
         FetchDeviceMode();
         if (m_pDevMode == nullptr || m_pDriverSettings == nullptr || host == nullptr || host->GetHostInfo() == nullptr)
             return;
+        // A visit to another page must not undo what the user has typed here.
+        if (HasUnsavedEdits()) {
+            PointListAtHost(host);
+            // The paper may have changed: the preview draws anew, and the fields show what it has worked out.
+            g_PreviewDirty = true;
+            m_RefreshEdits = true;
+            RedrawPreview(m_hDlg);
+            m_bInitializing = false;
+            return;
+        }
         ReloadWatermarkList(host);
     }
 
@@ -55,13 +65,18 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
 // is no current watermark until the next `FillWatermarkList`.
 void ApiControlSetWatermark::ReloadWatermarkList(CApiDriverHost* host) {
     ForgetCurrentWatermark();
+    PointListAtHost(host);
+    if (!m_pWMList->HasUnsavedChanges())
+        m_pWMList->LoadFromRegistry();
+    m_WMCount = m_pWMList->GetCount();
+}
+
+// The list keeps its watermarks, and works with the host's records of now.
+void ApiControlSetWatermark::PointListAtHost(CApiDriverHost* host) {
     m_pWMList->SetHost(host);
     m_pWMList->SetDriverSettings(m_pDriverSettings);
     m_pWMList->SetDefaultsMode(IsDefaultsMode());
     m_pWMList->SetNoAutoSave(m_bUserStoreReadOnly ? 1 : 0);
-    if (!m_pWMList->HasUnsavedChanges())
-        m_pWMList->LoadFromRegistry();
-    m_WMCount = m_pWMList->GetCount();
 }
 
 // After another watermark has become the current one. Save is disabled afterwards.

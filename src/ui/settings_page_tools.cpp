@@ -1,5 +1,6 @@
 // Moving and rotating the watermark on the preview, and the two buttons that choose between them.
 
+#include "base/handles.h"
 #include "host/resource_ids.h"
 #include "ui/dialog_items.h"
 #include "ui/drag_geometry.h"
@@ -53,9 +54,8 @@ LRESULT ApiControlSetWatermark::ToolButtonProc(HWND window, UINT message, WPARAM
     if (button == nullptr)
         return 0;
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint{};
-        button->page->DrawToolButton(BeginPaint(window, &paint), button->tool);
-        EndPaint(window, &paint);
+        if (const PaintScope paint{window})
+            button->page->DrawToolButton(paint.get(), button->tool);
         return 1;
     }
     // A static control would let the click through.

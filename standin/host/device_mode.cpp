@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/bounded_string.h"
 #include "base/code_page.h"
@@ -50,6 +51,11 @@ DeviceMode::DeviceMode(uint16_t driverExtra) : m_Bytes(sizeof(DEVMODEW) + driver
     devMode.dmOrientation = DMORIENT_PORTRAIT;
 }
 
+DeviceMode& DeviceMode::operator=(const DeviceMode& other) {
+    m_Bytes = other.m_Bytes;
+    return *this;
+}
+
 bool DeviceMode::Add(const void* block) {
     const std::span<uint8_t> room = Seek(Public(), kNoBlock);
     const size_t size = HeaderOf(block).BlockSize;
@@ -65,6 +71,17 @@ void DeviceMode::Remove(uint32_t id) {
         return;
     const auto end = std::shift_left(rest.begin(), rest.end(), static_cast<ptrdiff_t>(RoomTaken(rest)));
     std::fill(end, rest.end(), 0);
+}
+
+void DeviceMode::Move() {
+    Storage moved{m_Bytes};
+    m_OldBytes = std::exchange(m_Bytes, std::move(moved));
+}
+
+void DeviceMode::SealOldBuffer() {
+    DWORD previous = 0;
+    if (!m_OldBytes.empty())
+        VirtualProtect(m_OldBytes.data(), m_OldBytes.size(), PAGE_NOACCESS, &previous);
 }
 
 std::vector<uint8_t> DeviceMode::ToAnsi() {

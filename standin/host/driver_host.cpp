@@ -36,6 +36,16 @@ WatermarkPrivateData& DriverHost::ResetWatermark() {
     return block;
 }
 
+void DriverHost::MoveDevMode(CApiCtrlSetCollection& collection) {
+    DEVMODEW* old = devMode.Public();
+    devMode.Move();
+    collection.ConvertPrivateData(this, old, devMode.Public());
+    devMode.SealOldBuffer();
+    collection.SetHost(this);
+    collection.InitPrivateData(this);
+    collection.AttachHost(this);
+}
+
 void DriverHost::SetResolution(int16_t dotsPerInch) {
     devMode.Public()->dmPrintQuality = dotsPerInch;
     devMode.Public()->dmYResolution = dotsPerInch;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/control_set.h"
 #include "host/driver_host.h"
 #include "host/watermark_block.h"
 #include "standin/host/call_hook.h"
@@ -34,6 +35,9 @@ public:
     WatermarkPrivateData* Watermark() { return devMode.Find<WatermarkPrivateData>(kWatermarkBlockId); }
     // Replaces the watermark block by a zero-filled one of the current version.
     WatermarkPrivateData& ResetWatermark();
+    // Puts the device mode into a new buffer and tells the collection, as a host does after it has converted or
+    // replaced its device mode. The old buffer faults until the next move, so that a module still reading it crashes.
+    void MoveDevMode(CApiCtrlSetCollection& collection);
 
     void SetResolution(int16_t dotsPerInch);
     void SetPaper(uint16_t index);

@@ -192,7 +192,9 @@ void PageModel::Delete() {
 
 void PageModel::Pick(const std::wstring& entry) {
     if (!m_New) {
-        if (Current() == nullptr || (TakeImagePath() && CheckContent()))
+        // A stored watermark's own file may have gone, and the user can still leave it.
+        const bool pathGiven = Current() != nullptr && Trimmed(form.imagePath) != Current()->imagePath;
+        if (Current() == nullptr || ((!pathGiven || TakeImagePath()) && CheckContent()))
             Select(entry);
     } else if (CheckForm()) {
         const bool pickedTheNewOne = entry == m_New->name;
@@ -219,7 +221,7 @@ void PageModel::TypeText(const std::wstring& text) {
 PageModel::Applied PageModel::Apply(bool saveWasOffered) {
     if (!CheckPageList())
         return Applied::kRefused;
-    if (m_New || (Current() != nullptr && saveWasOffered)) {
+    if (HasUnsavedEdits(saveWasOffered)) {
         if (!CheckForm())
             return Applied::kRefused;
         if (ExpectSaveQuestion() != IDYES)
@@ -233,7 +235,10 @@ PageModel::Applied PageModel::Apply(bool saveWasOffered) {
     return Applied::kWritten;
 }
 
-void PageModel::Activate() {
+void PageModel::Activate(bool saveWasOffered) {
+    // What the user has not saved yet stays as they left it.
+    if (HasUnsavedEdits(saveWasOffered))
+        return;
     if (!m_bListAwaitsApply)
         m_List = m_Stored;
     Select(m_Selected);

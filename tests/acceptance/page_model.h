@@ -54,8 +54,9 @@ public:
     void TypeText(const std::wstring& text);
     bool TakeImagePath();
     bool CheckPageList();
+    // `saveWasOffered`: the page's Save button was enabled just before.
     Applied Apply(bool saveWasOffered);
-    void Activate();
+    void Activate(bool saveWasOffered);
     void RestoreDefaults();
     void Reopen();
     void TakeAppliedAsDefaults() { m_Defaults = m_Applied; }
@@ -87,6 +88,7 @@ private:
     bool CheckName();
     bool CheckContent();
     bool CheckForm() { return TakeImagePath() && CheckName() && CheckContent(); }
+    bool HasUnsavedEdits(bool saveWasOffered) { return m_New || (Current() != nullptr && saveWasOffered); }
     void Store(const std::wstring& name);
 
     std::vector<ModelWatermark> m_List;

@@ -102,6 +102,7 @@ private:
     bool ChoosePages();
     bool TypePageList();
     bool VisitAnotherPage();
+    bool MoveDevMode();
     bool RestoreDefaults();
     bool Apply();
     bool Reopen();
@@ -140,6 +141,7 @@ const RandomWalk::Action RandomWalk::kActions[] = {
     {"pages", 3, &RandomWalk::ChoosePages},
     {"page list", 8, &RandomWalk::TypePageList},
     {"another page", 4, &RandomWalk::VisitAnotherPage},
+    {"move device mode", 3, &RandomWalk::MoveDevMode},
     {"restore defaults", 1, &RandomWalk::RestoreDefaults},
     {"apply", 7, &RandomWalk::Apply},
     {"reopen", 1, &RandomWalk::Reopen},
@@ -381,8 +383,17 @@ bool RandomWalk::VisitAnotherPage() {
         m_Host.Settings().PagesPerSheet = static_cast<uint16_t>(Noted(OneOf({1, 1, 1, 1, 2, 4, 6, 9, 25})));
         m_Host.Settings().ZoomPercent = static_cast<uint16_t>(Noted(OneOf({100, 100, 100, 50, 200})));
     }
+    const bool saveWasOffered = m_Page.IsEnabled(IDC_SAVE);
     m_Page.Activate();
-    m_Model.Activate();
+    m_Model.Activate(saveWasOffered);
+    return true;
+}
+
+// While the page is shown, too: the host hands it the new one, and the page then shows the list and the block anew.
+bool RandomWalk::MoveDevMode() {
+    const bool saveWasOffered = m_Page.IsEnabled(IDC_SAVE);
+    m_Page.MoveDevMode();
+    m_Model.Activate(saveWasOffered);
     return true;
 }
 

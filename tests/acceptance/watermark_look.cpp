@@ -35,10 +35,16 @@ Look WithoutBlanks(Look look) {
     return look;
 }
 
+// A new watermark spells the face in capitals until a load fits it to the installed "Arial", and a save keeps the
+// capitals stored.
+std::string_view LoadedFace(std::string_view face) {
+    return face == "ARIAL" ? "Arial" : face;
+}
+
 template <class Record>
 auto PrintedFields(const Record& record, int size) {
     return std::tuple{
-        std::wstring{FieldText(record.Text)}, std::string{FieldText(record.FontFace)},
+        std::wstring{FieldText(record.Text)}, std::string{LoadedFace(FieldText(record.FontFace))},
         std::wstring{FieldText(record.ImagePath)},
         std::vector<int64_t>{size, record.Color, record.Style, record.OffsetX, record.OffsetY, record.Angle,
                              record.Copies, record.Spacing, record.IsImage, record.ImageColor, record.ImageScale,
@@ -69,8 +75,7 @@ Look StoredLook(const WMSettingsRecord& record) {
                      {IDC_INTENSITY, to_wstring(record.ImageIntensity)},
                      {IDC_IMAGE_COLOR, ResourceString(record.ImageColor != 0 ? IDS_FULL_COLOR : IDS_COLOR_BLACK)}});
     } else {
-        std::wstring face = WidenText(FieldText(record.FontFace), CP_ACP).value_or(L"");
-        look.insert({{IDC_FONT, face == L"ARIAL" ? L"Arial" : face},  // as a new watermark spells it
+        look.insert({{IDC_FONT, WidenText(LoadedFace(FieldText(record.FontFace)), CP_ACP).value_or(L"")},
                      {IDC_TEXT_SIZE, to_wstring(record.Size)},
                      {IDC_BOLD, Flag((record.Style & kStyleBold) != 0)},
                      {IDC_ITALIC, Flag((record.Style & kStyleItalic) != 0)},

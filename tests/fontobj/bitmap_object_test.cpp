@@ -156,6 +156,89 @@ TEST_F(Bitmap, CopyFormatTakesAllButThePixels) {
     EXPECT_NE(copy.GetBitmapHandle(), nullptr) << "it has the context too";
 }
 
+// A host's bitmap of the same interface, laid out as the module's is, with a state that CopyFormat must not take.
+class HostBitmap final : public CApiObjBitmap {
+public:
+    HostBitmap() {
+        BITMAPINFOHEADER& header = state.State.Header;
+        header.biSize = sizeof header;
+        header.biWidth = header.biHeight = 77;
+        header.biPlanes = header.biBitCount = 1;
+    }
+
+    void* Destroy(uint32_t) override { return this; }
+    HBITMAP GetBitmapHandle() override { return nullptr; }
+    bool IsValid() override { return true; }
+    uint32_t GetStride() override { return 0; }
+    HPALETTE GetPaletteHandle() override { return nullptr; }
+    uint32_t CreateDIB(HDC) override { return 0; }
+    BITMAPINFOHEADER* GetInfoHeader() override { return &state.State.Header; }
+    RGBQUAD* GetColorTable() override { return state.State.ColorTable; }
+    void* GetBits() override { return nullptr; }
+    uint32_t GetColorUsage() override { return 0; }
+    uint32_t GetStateValue() override { return 0; }
+    void SetColorUsage(uint32_t) override {}
+    bool SetBits(const void*, uint32_t, uint32_t) override { return false; }
+    bool SetSize(uint32_t, uint32_t, int32_t, int32_t) override { return false; }
+    bool SelectPalette(HDC) override { return false; }
+    HBITMAP SelectBitmap(HDC) override { return nullptr; }
+    CApiObjBitmap* CopyFormat(CApiObjBitmap*) override { return this; }
+    bool TestStateFlag() override { return false; }
+    bool SetJPEGBits(const void*, uint32_t, uint32_t) override { return false; }
+    bool SetTrueColor() override { return false; }
+
+private:
+    bool m_Flag = false;
+    uint32_t m_Size = 0;
+    HeapBitmapState* m_pState = &state;
+    HeapBitmapState state{};
+};
+
+TEST_F(Bitmap, CopyFormatLeavesAllAsItWasForABitmapNotOfTheModule) {
+    bitmap.SetSize(4, 2, 8, 1);
+    ASSERT_TRUE(bitmap.SetBits(kPixels, 4, 0));
+    const BITMAPINFOHEADER before = header;
+    HostBitmap host;
+    EXPECT_EQ(bitmap.CopyFormat(&host), &bitmap);
+    EXPECT_EQ(std::memcmp(&header, &before, sizeof header), 0);
+    EXPECT_THAT(BitsOf(bitmap, 4), testing::ElementsAreArray(kPixels));
+}
+
+// A window's DC may realize the palette while the memory DC holds the bitmap for the blit.
+TEST_F(Bitmap, StaysInItsDCWhenThePaletteGoesIntoAnother) {
+    const UniqueDC paletteDC{CreateCompatibleDC(nullptr)};
+    const UniqueDC target{CreateCompatibleDC(nullptr)};
+    const UniqueBitmap canvas{CreateBitmap(4, 2, 1, 32, nullptr)};
+    const ScopedSelection drawn{target.get(), canvas.get()};
+    const HGDIOBJ ownBitmap = GetCurrentObject(dc.get(), OBJ_BITMAP);
+    const HGDIOBJ ownPalette = GetCurrentObject(paletteDC.get(), OBJ_PAL);
+    const auto blit = [&] {
+        bitmap.SetSize(4, -2, 8, 1);
+        bitmap.GetColorTable()[3] = {30, 20, 10, 0};
+        ASSERT_TRUE(bitmap.SetBits(kPixels, 4, 4));
+        ASSERT_NE(bitmap.SelectBitmap(dc.get()), nullptr);
+        ASSERT_TRUE(bitmap.SelectPalette(paletteDC.get()));
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), bitmap.GetBitmapHandle());
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), bitmap.GetPaletteHandle());
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_PAL), ownPalette);
+        ASSERT_TRUE(BitBlt(target.get(), 0, 0, 4, 2, dc.get(), 0, 0, SRCCOPY));
+        EXPECT_EQ(GetPixel(target.get(), 2, 1), RGB(10, 20, 30));
+
+        EXPECT_TRUE(bitmap.SelectPalette(nullptr));
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), ownPalette);
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), bitmap.GetBitmapHandle());
+        ASSERT_TRUE(bitmap.SelectPalette(paletteDC.get()));
+        EXPECT_EQ(bitmap.SelectBitmap(nullptr), bitmap.GetBitmapHandle());
+        EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BITMAP), ownBitmap);
+        EXPECT_EQ(GetCurrentObject(paletteDC.get(), OBJ_PAL), ownPalette);
+        bitmap.SetSize(1, 1, 1, 1);
+    };
+    blit();
+    const int objects = CountGdiObjects();
+    blit();
+    EXPECT_EQ(CountGdiObjects(), objects);
+}
+
 TEST_F(Bitmap, NoOrderOfOperationsLeaksOrFreesTwice) {
     bitmap.SetSize(4, 4, 8, 1);
     const std::function<void(CObjBitmap&)> operations[] = {

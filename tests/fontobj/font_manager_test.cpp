@@ -178,6 +178,36 @@ TEST_P(FontMetrics, WidthsAreThoseOfGdi) {
     EXPECT_THAT(abc, testing::FieldsAre(expected.abcA, expected.abcB, expected.abcC));
 }
 
+// Each mode names the characters of a pair as it names them elsewhere: the wide mode has more to name.
+TEST_P(FontMetrics, KerningPairsAreThoseOfGdiInTheModesCodes) {
+    const auto kerningPairs = ansi ? GetKerningPairsA : GetKerningPairsW;
+    const DWORD count = kerningPairs(reference.DC(), 0, nullptr);
+    std::vector<KERNINGPAIR> expected(count);
+    ASSERT_EQ(kerningPairs(reference.DC(), count, expected.data()), count);
+
+    TestFont font{ansi};
+    std::vector<KERNINGPAIR> pairs(count + 1);
+    ASSERT_EQ(font->GetKerningPairs(0, nullptr), count);
+    ASSERT_EQ(font->GetKerningPairs(count + 1, pairs.data()), count);
+    const auto fields = [](const KERNINGPAIR& pair) { return std::tuple{pair.wFirst, pair.wSecond, pair.iKernAmount}; };
+    EXPECT_TRUE(std::ranges::equal(std::span{pairs}.first(count), expected, {}, fields, fields));
+    const WORD rightQuote = ansi ? 0x92 : 0x2019;
+    EXPECT_TRUE(std::ranges::any_of(expected, [&](const KERNINGPAIR& pair) { return pair.wFirst == rightQuote; }));
+}
+
+// The narrow calls have no width for a glyph index; its black box stands in.
+TEST(AnsiWidths, OfAGlyphIndexAreItsBlackBox) {
+    const ReferenceFont reference;
+    GLYPHMETRICS expected{};
+    ASSERT_NE(GetGlyphOutlineW(reference.DC(), L'W', GGO_METRICS, &expected, 0, nullptr, &kIdentityMatrix), GDI_ERROR);
+
+    TestFont font{true, FontDescription::kOutline | FontDescription::kGlyphIndices};
+    const uint32_t glyph = reference.GlyphOf(L'W');
+    int32_t width = 0;
+    ASSERT_TRUE(font->GetCharWidth(glyph, glyph, &width));
+    EXPECT_EQ(width, static_cast<int32_t>(expected.gmBlackBoxX));
+}
+
 TEST_P(FontMetrics, AFontWithoutOutlinesHasNoBearings) {
     TestFont font{ansi, 0};
     int widths[3] = {};

@@ -70,10 +70,12 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Mode, GlyphBitmaps, testing::Bool(), TextModeName);
 
 TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
-    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9'}) {
+    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9'})
+        EXPECT_THAT(InkOf(Drawn(character)), IsBox(GdiInk(character)));
+    // Beyond Latin-1, the narrow calls would measure another code than the one drawn.
+    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9', L'\u20AC', L'\u0416', L'\u2014'}) {
         const Glyph glyph = Drawn(character);
-        EXPECT_THAT(InkOf(glyph), IsBox(GdiInk(character)));
-        EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&character, 1}));
+        EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&character, 1})) << std::hex << int{character};
         EXPECT_EQ(glyph.metrics.gmCellIncY, 0);
     }
     const Glyph blank = Drawn(L' ');
@@ -83,11 +85,21 @@ TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
 
     font.description.Flags |= FontDescription::kGlyphIndices;
     EXPECT_THAT(InkOf(Drawn(reference.GlyphOf(L'\u0416'))), IsBox(GdiInk(L'\u0416')));
+    // Glyph 58 is "W"; as a character it would be ":".
+    ASSERT_EQ(reference.GlyphOf(L'W'), 58);
+    for (const wchar_t character : {L'W', L'\u20AC', L'\u0416'})
+        EXPECT_EQ(Drawn(reference.GlyphOf(character)).metrics.gmCellIncX, Advance({&character, 1}));
 }
 
 TEST_P(GlyphBitmaps, GoThroughTheCodePageWhereTheWindowsVersionAsksForIt) {
     EXPECT_THAT(InkOf(Drawn(L'\u20AC')), IsBox(GdiInk(L'\u20AC')));
     EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(GetParam() && kReportsWindows10 ? L'?' : L'\u0416')));
+}
+
+TEST_P(GlyphBitmaps, OfACyrillicFontAreItsOwnLetters) {
+    font.description.CharSet = RUSSIAN_CHARSET;
+    font.description.Flags |= FontDescription::kWideFace;
+    EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(L'\u0416')));
 }
 
 TEST_P(GlyphBitmaps, AStringReachesFromItsFirstGlyphToItsLast) {

@@ -139,6 +139,12 @@ TEST_P(GlyphOutlines, BuffersAreSizedForTheLargestGlyph) {
     font.description.Flags = 0;
     EXPECT_EQ(font->GetMaxStringOutlineSize(L"iWl", &kDoubled, GGO_BITMAP), raster);
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 2 * raster + 100);
+    const uint32_t euroRaster = 8 * metrics.tmHeight;  // 33 to 64 pixels wide
+    EXPECT_EQ(font->GetMaxStringOutlineSize(L"\u20AC", &kDoubled, GGO_BITMAP), euroRaster);
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"\u20AC", 1, GGO_BITMAP), 2 * euroRaster + 100);
+    font.description.Flags = FontDescription::kGlyphIndices;
+    const wchar_t glyphs[] = {reference.GlyphOf(L'i'), reference.GlyphOf(L'W'), 0};
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(glyphs, 2, GGO_BITMAP), 2 * raster + 100);
     font.description.Flags = FontDescription::kOutline | FontDescription::kSemibold;
     EXPECT_EQ(font->GetMaxGlyphOutlineSize(L"iWl", 3, GGO_BITMAP), 6 * raster + 100);
 }
@@ -155,6 +161,23 @@ TEST(AnsiGlyphOutlines, MapTheShiftJisRangeByWindowsVersionAndOnlyWithoutAMatrix
     ASSERT_NE(NarrowOutline(font, 0xEE45, GGO_NATIVE), NarrowOutline(font, '?', GGO_NATIVE));
     EXPECT_EQ(plain, NarrowOutline(font, kReportsWindows10 ? 0xEE45 : '?', GGO_NATIVE));
     EXPECT_EQ(transformed, NarrowOutline(font, '?', GGO_NATIVE));
+}
+
+// The host pairs the Cyrillic character set with the DOS code page, but GDI makes the font on 1251. Only a font made
+// by its wide face keeps that character set.
+TEST(AnsiGlyphOutlines, OfACyrillicFontAreNamedInTheCodePageOfTheFontGdiMade) {
+    TestFont font{true, FontDescription::kOutline | FontDescription::kWideFace};
+    font.description.CharSet = RUSSIAN_CHARSET;
+    const ReferenceFont reference;
+    constexpr wchar_t kZhe = 0x0416;
+    const Glyph expected = reference.Outline(kZhe, GGO_NATIVE);
+    EXPECT_EQ(Glyph::Outline(font.GetFontManager(), kZhe, GGO_NATIVE), expected);
+    EXPECT_EQ(Glyph::From([&](auto... target) {
+                  return font->GetTransformedGlyphOutline(kZhe, target..., &kIdentityMatrix, GGO_NATIVE);
+              }),
+              expected);
+    EXPECT_EQ(font->GetMaxGlyphOutlineSize(&kZhe, 1, GGO_NATIVE), expected.bytes.size() + 100);
+    EXPECT_EQ(font->GetCharsetCodePage(kZhe), 866U);
 }
 
 TEST(AnsiGlyphCodes, FollowTheCodePage) {

@@ -133,19 +133,61 @@ TEST(JpegDecoder, BoundsTheNumberOfScans) {
     EXPECT_FALSE(withScans(200));
 }
 
-TEST(JpegDecoder, TakesTheResolutionFromExifWhereJfifGivesNone) {
-    const FileBytes exif{
-        0xFF, 0xE1, 0,   62,   'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 2,  // two entries:
-        1,    0x1A, 0,   5,    0,   0,   0,   1,   0, 0, 0,   38,                            // X
-        1,    0x1B, 0,   5,    0,   0,   0,   1,   0, 0, 0,   46,  0, 0,  0, 0,              // Y
-        0,    0,    0x9, 0x60, 0,   0,   0,   10,  0, 0, 0,   72,  0, 0,  0, 1,              // 2400 / 10, 72 / 1
+// One entry of an Exif block. A short lies in the entry; any other value takes eight bytes after the directory.
+struct ExifEntry {
+    uint16_t tag, type;
+    uint32_t numerator, denominator;
+};
+
+// An APP1 segment in Motorola order.
+FileBytes ExifSegment(const std::vector<ExifEntry>& entries) {
+    const auto number = [](uint64_t value, int bytes) {
+        FileBytes out;
+        while (bytes-- > 0)
+            out.push_back(static_cast<uint8_t>(value >> 8 * bytes));
+        return out;
     };
-    for (const auto& [name, expected] :
-         {std::pair{"color-cmyk.jpg", std::pair(240, 72)}, {"color-dpi.jpg", {300, 150}}}) {
+    const size_t count = entries.size();
+    FileBytes directory = number(count, 2);
+    FileBytes values;
+    for (const ExifEntry& entry : entries) {
+        directory = directory + number(entry.tag, 2) + number(entry.type, 2) + number(entry.type == 2 ? 8 : 1, 4);
+        if (entry.type == 3) {
+            directory = directory + number(entry.numerator, 2) + number(0, 2);
+        } else {
+            directory = directory + number(8 + 2 + 12 * count + 4 + values.size(), 4);
+            values = values + number(entry.numerator, 4) + number(entry.denominator, 4);
+        }
+    }
+    const FileBytes tiff = FileBytes{'M', 'M', 0, 42, 0, 0, 0, 8} + directory + number(0, 4) + values;
+    return FileBytes{0xFF, 0xE1} + number(2 + 6 + tiff.size(), 2) + FileBytes{'E', 'x', 'i', 'f', 0, 0} + tiff;
+}
+
+TEST(JpegDecoder, TakesTheResolutionFromExifOnlyAsAnUnsignedRational) {
+    constexpr uint16_t kRational = 5;
+    constexpr uint16_t kText = 2;
+    constexpr uint16_t kSignedRational = 10;
+    const ExifEntry x240{0x11A, kRational, 2400, 10};
+    const ExifEntry y72{0x11B, kRational, 72, 1};
+    // "300.0" and "150.0" as text, which a reader of rationals takes for about 1 dpi.
+    const ExifEntry xText{0x11A, kText, 0x3330302E, 0x30000000};
+    const ExifEntry yText{0x11B, kText, 0x3135302E, 0x30000000};
+    const std::tuple<const char*, std::vector<ExifEntry>, std::pair<int, int>> cases[] = {
+        {"color-cmyk.jpg", {x240, y72}, {240, 72}},
+        {"color-dpi.jpg", {x240, y72}, {300, 150}},  // JFIF comes first
+        {"color-cmyk.jpg", {xText, yText}, {96, 96}},
+        {"color-cmyk.jpg", {x240, yText}, {96, 96}},
+        {"color-cmyk.jpg", {{0x11A, kSignedRational, 300, 1}, y72}, {96, 96}},
+        {"color-cmyk.jpg", {{0x11A, kRational, 300, 0}, y72}, {96, 96}},
+        {"color-cmyk.jpg", {{0x11A, kRational, 300, 1}, {0x11B, kRational, 150, 1}, {0x128, 3, 3, 0}}, {762, 381}},
+    };
+    for (const auto& [name, entries, expected] : cases) {
         FileBytes file = Samples().at(name).bytes;
+        const FileBytes exif = ExifSegment(entries);
         file.insert(file.begin() + 2, exif.begin(), exif.end());
         const auto [x, y] = Decoded(file, Jpeg).GetResolution();
-        EXPECT_EQ(std::pair(x, y), expected) << name;
+        EXPECT_EQ(std::pair(x, y), expected)
+            << name << " with " << entries.size() << " entries, first of type " << entries[0].type;
     }
 }
 
@@ -158,12 +200,32 @@ TEST(GifDecoder, PlacesTheFirstFrameWithItsOwnPalette) {
               (Letters{"   ", " BY"}));
 }
 
+TEST(GifDecoder, GivesAFrameWithoutAnyColorTableAGrayRampOfItsCodeSize) {
+    const FileBytes screen{'G', 'I', 'F', '8', '9', 'a', 3, 0, 1, 0, 0x00, 0, 0};
+    const std::pair<FileBytes, std::vector<PixelColor>> cases[] = {
+        // Code size 2: the indices 3, 0 and 2 of four greys.
+        {{',', 0, 0, 0, 0, 3, 0, 1, 0, 0, 2, 2, 0x1C, 0x54, 0},
+         {RgbColor(255, 255, 255), RgbColor(0, 0, 0), RgbColor(170, 170, 170)}},
+        // Code size 8: the indices 255 and 0 of 256 greys.
+        {{',', 0, 0, 0, 0, 2, 0, 1, 0, 0, 8, 5, 0x00, 0xFF, 0x01, 0x08, 0x08, 0},
+         {RgbColor(255, 255, 255), RgbColor(0, 0, 0)}},
+    };
+    for (const auto& [frame, expected] : cases) {
+        const CRasterImage image = Decoded(screen + frame + FileBytes{';'}, Gif);
+        ASSERT_TRUE(image.IsValid());
+        ASSERT_EQ(image.GetWidth(), 3);
+        for (int x = 0; x < static_cast<int>(frame[5]); ++x)
+            EXPECT_EQ(image.GetPixelColor(x, 0), expected[x]) << "code size " << +frame[10] << " at " << x;
+    }
+}
+
 // A DIB without a file header, as in some .dib files.
 FileBytes PackedDib(LONG width, LONG height, WORD bitCount, DWORD compression, const FileBytes& rest,
-                    LONG density = 0) {
+                    std::pair<LONG, LONG> pixelsPerMeter = {}) {
     const DWORD colors = bitCount <= 8 ? 3 : 0;
-    const BITMAPINFOHEADER header{sizeof header, width,   height, 1, bitCount, compression, 0,
-                                  density,       density, colors, 0};
+    const BITMAPINFOHEADER header{
+        sizeof header,         width,  height, 1, bitCount, compression, 0, pixelsPerMeter.first,
+        pixelsPerMeter.second, colors, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&header);
     const FileBytes palette{0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
     return FileBytes(bytes, bytes + sizeof header) + (colors != 0 ? palette : FileBytes{}) + rest;
@@ -194,9 +256,21 @@ TEST(BmpDecoder, RefusesImpossibleHeaders) {
         EXPECT_FALSE(Decoded(file, Bmp).IsValid());
 }
 
-TEST(Decoders, ASenselessResolutionIs96) {
-    for (const LONG density : {1, -11811, INT32_MIN})
-        EXPECT_EQ(Decoded(PackedDib(1, 1, 24, BI_RGB, {0, 0, 0, 0}, density), Bmp).GetResolution().X, 96);
+TEST(Decoders, AResolutionThatNoDeviceHasMakesBoth96) {
+    const std::pair<std::pair<LONG, LONG>, std::pair<int, int>> cases[] = {
+        {{11811, 5906}, {300, 150}},
+        {{3937008, 3937008}, {100000, 100000}},
+        {{3, 30000000}, {96, 96}},
+        {{11811, 3937030}, {96, 96}},  // 100,001 dpi
+        {{1, 11811}, {96, 96}},        // below half a dot per inch
+        {{11811, 0}, {96, 96}},
+        {{-11811, 11811}, {96, 96}},
+        {{INT32_MIN, INT32_MAX}, {96, 96}},
+    };
+    for (const auto& [pixelsPerMeter, expected] : cases) {
+        const auto [x, y] = Decoded(PackedDib(1, 1, 24, BI_RGB, {0, 0, 0, 0}, pixelsPerMeter), Bmp).GetResolution();
+        EXPECT_EQ(std::pair(x, y), expected) << pixelsPerMeter.first << " by " << pixelsPerMeter.second;
+    }
 }
 
 }  // namespace

@@ -130,6 +130,73 @@ TEST(PixelOperations, AnyTurnTakesTheNearestPixelAndLeavesWhiteCorners) {
     }
 }
 
+// The turn as plainly as it can be written: each pixel of the result finds its place in the source on its own, with
+// the same fixed-point steps of 2^-28 pixel from the same centre. Quarter turns use exact sines.
+CRasterImage ReferenceTurn(const CRasterImage& source, double degrees) {
+    constexpr int64_t kOne = int64_t{1} << 28;
+    const double reduced = std::fmod(degrees, 360);
+    double cos = std::cos(ToRadians(reduced));
+    double sin = std::sin(ToRadians(reduced));
+    if (std::fmod(reduced, 90) == 0) {
+        cos = std::round(cos);
+        sin = std::round(sin);
+    }
+    const int64_t width = source.GetWidth();
+    const int64_t height = source.GetHeight();
+    const auto extent = [&](int64_t along, int64_t across) {
+        return std::llround(std::ceil(std::abs(along * cos) + std::abs(across * sin) - 1e-6));
+    };
+    const int64_t turnedWidth = extent(width, height);
+    const int64_t turnedHeight = extent(height, width);
+    const int64_t xPerColumn = std::llround(cos * kOne);
+    const int64_t xPerRow = std::llround(sin * kOne);
+    const int64_t yPerColumn = std::llround(-sin * kOne);
+    const int64_t yPerRow = std::llround(cos * kOne);
+    const int64_t xOrigin = (width * kOne - (turnedWidth - 1) * xPerColumn - (turnedHeight - 1) * xPerRow) / 2;
+    const int64_t yOrigin = (height * kOne - (turnedWidth - 1) * yPerColumn - (turnedHeight - 1) * yPerRow) / 2;
+
+    Raster raster{ColorPlane{turnedWidth, turnedHeight}, AlphaPlane{turnedWidth, turnedHeight}};
+    for (int64_t row = 0; row < turnedHeight; ++row) {
+        for (int64_t column = 0; column < turnedWidth; ++column) {
+            const int64_t x = xOrigin + column * xPerColumn + row * xPerRow;
+            const int64_t y = yOrigin + column * yPerColumn + row * yPerRow;
+            const bool inside = x >= 0 && x < width * kOne && y >= 0 && y < height * kOne;
+            raster.Color.Row(row)[column] = inside ? source.GetPixelColor(x >> 28, y >> 28) : kWhitePixel;
+            raster.Alpha.Row(row)[column] = inside ? source.GetPixelAlpha(x >> 28, y >> 28) : kAlphaClear;
+        }
+    }
+    return CRasterImage{std::move(raster)};
+}
+
+TEST(PixelOperations, EveryTurnMatchesAPlainOneExactly) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {7, 4}, {250, 101}, {33, 530}, {1201, 9}};
+    for (const auto& [width, height] : sizes) {
+        for (const double degrees : {0.0, 90.0, 180.0, 270.0, -90.0, 1.0, 30.0, 45.0, 100.0, 203.0, -31.0, 359.5}) {
+            Raster raster{ColorPlane{width, height}, AlphaPlane{width, height}};
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    raster.Color.Row(y)[x] = RgbColor(x, y, x * 7 + y * 13);
+                    raster.Alpha.Row(y)[x] = static_cast<uint8_t>(x * 31 + y);
+                }
+            }
+            CRasterImage image{std::move(raster)};
+            const CRasterImage expected = ReferenceTurn(image, degrees);
+            ASSERT_TRUE(image.Rotate2(degrees));
+            ASSERT_EQ(std::pair(image.GetWidth(), image.GetHeight()),
+                      std::pair(expected.GetWidth(), expected.GetHeight()))
+                << width << " x " << height << " at " << degrees;
+            int wrong = 0;
+            for (int y = 0; y < image.GetHeight(); ++y) {
+                for (int x = 0; x < image.GetWidth(); ++x) {
+                    wrong += image.GetPixelColor(x, y) != expected.GetPixelColor(x, y) ||
+                             image.GetPixelAlpha(x, y) != expected.GetPixelAlpha(x, y);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << width << " x " << height << " at " << degrees;
+        }
+    }
+}
+
 TEST(PixelOperations, APlannedTurnGivesTheSameBytesInTheImagesOwnMemory) {
     const standin::FileBytes file = standin::EncodeBmp({601, 45, [](int x, int y) { return RGB(x, y + 1, 9); }});
     for (const double degrees : {1, 45, 90, 180, -200}) {

@@ -220,6 +220,22 @@ TEST_F(Collection, AttachingCopiesTheBlockUnderTodaysHeader) {
     EXPECT_EQ(BytesOf(Inside().GetBlockCopy()), BytesOf(expected));
 }
 
+TEST_F(Collection, FollowsADeviceModeThatTheHostMoves) {
+    Plant(host.devMode, UsedBlock());
+    collection->InitPrivateData(&host);
+    collection->AttachHost(&host);
+    const Block* old = Inside().GetCurrentBlock();
+    host.MoveDevMode(*collection);
+
+    EXPECT_EQ(Inside().GetCurrentBlock(), host.Watermark());
+    EXPECT_EQ(BytesOf(*host.Watermark()), BytesOf(UsedBlock()));
+    EXPECT_EQ(BytesOf(Inside().GetBlockCopy()), BytesOf(UsedBlock()));
+    // So that a module that still reads it crashes.
+    MEMORY_BASIC_INFORMATION pages{};
+    ASSERT_NE(VirtualQuery(old, &pages, sizeof pages), 0U);
+    EXPECT_EQ(pages.Protect, DWORD{PAGE_NOACCESS});
+}
+
 TEST_F(Collection, ARefreshDuringARemovalHoldsNoBlock) {
     Plant(host.devMode, UsedBlock(300));
     collection->RefreshPrivateData();

@@ -61,6 +61,13 @@ TEST_F(ListEditing, ResetAppendsThePredefinedOnceThereIsAHead) {
     list.LoadFromRegistry();
     list.DeleteByIndex(0);
     list.SetNoAutoSave(0);
+    const standin::ValueStore stored = host.userStore;
+    Refuse("GetPaperRecord");
+    EXPECT_FALSE(list.ResetToPredefined());
+    EXPECT_EQ(list.GetCount(), 0U);
+    EXPECT_EQ(host.userStore, stored);
+
+    host.onCall = nullptr;
     EXPECT_TRUE(list.ResetToPredefined());
     EXPECT_EQ(ListedNames(), kPredefinedNames);
     EXPECT_EQ(host.userStore, StoreOf(Listed()));

@@ -109,6 +109,38 @@ TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     }
 }
 
+TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
+    const struct {
+        std::string_view reader;
+        uint8_t shared;
+    } cases[] = {{"GetUserStoreValue", 0}, {"GetSharedValue", 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reader);
+        std::tie(host.userStore, host.sharedStore) = m_Before;
+        // Both reads of the load fail: the count and the size of the data.
+        int reads = 0;
+        host.onCall = [&](std::string_view slot) { return slot == test.reader && ++reads <= 2; };
+        ASSERT_TRUE(list.LoadFromRegistry());
+        host.onCall = nullptr;
+        Add(Mark(L"New"), test.shared);
+        Records expected;
+        for (const WMListNode* node = list.GetHead()->Next; node != nullptr; node = node->Next) {
+            if (node->FromSharedStore == test.shared)
+                expected.push_back(*node->Settings.GetRecord());
+        }
+        const standin::ValueStore& before = test.shared != 0 ? m_Before.second : m_Before.first;
+        const standin::ValueStore& after = test.shared != 0 ? host.sharedStore : host.userStore;
+        const auto& found = before.values.at("VlWMarkData").bytes;
+        for (size_t offset = 0; offset < found.size(); offset += sizeof(WMSettingsRecord))
+            std::memcpy(&expected.emplace_back(), &found[offset], sizeof(WMSettingsRecord));
+
+        list.SaveToRegistry();
+        EXPECT_EQ(after, StoreOf(expected));
+        list.SaveToRegistry();
+        EXPECT_EQ(after, StoreOf(expected));
+    }
+}
+
 TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {
     WMSettingsRecord diagonal = Mark(L"Diagonal");
     diagonal.AngleFromDiagonal = 1;
@@ -121,6 +153,70 @@ TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {
     list.SaveToRegistry();
     EXPECT_EQ(host.userStore, StoreOf({Mark(L"First"), diagonal, Mark(L"Third"), Mark(L"New")}));
     EXPECT_EQ(host.sharedStore, m_Before.second);
+}
+
+WMSettingsRecord Colored(std::wstring_view name, COLORREF color, uint32_t nameId) {
+    WMSettingsRecord record = Mark(name);
+    record.Color = color;
+    record.ColorNameId = nameId;
+    return record;
+}
+
+TEST_F(ListProtection, WhatFitsAWatermarkToAGrayPrinterStaysOnIt) {
+    WMSettingsRecord faceless = Colored(L"Faceless", 0xFF0000, IDS_COLOR_BLUE);
+    CopyToField(faceless.FontFace, "Nowhere Sans");
+    WMSettingsRecord diagonal = Mark(L"Diagonal");
+    diagonal.AngleFromDiagonal = diagonal.Centered = 1;
+    Put(host.userStore, {Colored(L"Red", 0x0000FF, IDS_COLOR_RED), faceless, diagonal});
+    Put(host.sharedStore, {Colored(L"Shared red", 0x0000FF, IDS_COLOR_RED)});
+    const auto stored = Stores();
+
+    const std::function<void(standin::DriverHost&)> grayOutputs[] = {
+        [](standin::DriverHost& gray) { gray.SetMonochrome(); },
+        [](standin::DriverHost& gray) { gray.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome; },
+    };
+    for (const auto& makeGray : grayOutputs) {
+        SCOPED_TRACE(&makeGray - grayOutputs);
+        standin::DriverHost gray;
+        makeGray(gray);
+        std::tie(gray.userStore, gray.sharedStore) = stored;
+        CWMarkLinkFromToReg grayList{&gray.Settings(), nullptr, &gray};
+        ASSERT_TRUE(grayList.LoadFromRegistry());
+        ASSERT_EQ(grayList.FindRecordByName(L"Red")->Color, 0x4D4D4DU);
+        ASSERT_EQ(grayList.FindRecordByName(L"Shared red")->Color, 0x4D4D4DU);
+        ASSERT_STRNE(grayList.FindRecordByName(L"Faceless")->FontFace, "Nowhere Sans");
+        grayList.SaveToRegistry();
+        EXPECT_EQ(std::pair(gray.userStore, gray.sharedStore), stored);
+
+        std::tie(host.userStore, host.sharedStore) = std::pair(gray.userStore, gray.sharedStore);
+        ASSERT_TRUE(list.LoadFromRegistry());
+        for (const wchar_t* name : {L"Red", L"Shared red"}) {
+            EXPECT_EQ(list.FindRecordByName(name)->Color, 0x0000FFU) << name;
+            EXPECT_EQ(list.FindRecordByName(name)->ColorNameId, static_cast<uint32_t>(IDS_COLOR_RED)) << name;
+        }
+        EXPECT_EQ(list.FindRecordByName(L"Faceless")->Color, 0xFF0000U);
+
+        // What the user changes is stored as the page shows it.
+        WMListNode* edited = grayList.FindNodeByName(L"Faceless");
+        edited->Settings.SetNumber(kItemSize, 99);
+        grayList.SaveToRegistry();
+        EXPECT_EQ(gray.userStore,
+                  StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), *edited->Settings.GetRecord(), diagonal}));
+    }
+}
+
+TEST_F(ListProtection, ACountThatLeavesRecordsOfAByteOrTwoIsNoList) {
+    std::vector<uint8_t> data(2 * 900);
+    const WMSettingsRecord records[] = {Mark(L"Mine"), Mark(L"Twin", 10)};
+    for (size_t index = 0; index < 2; ++index)
+        std::memcpy(&data[index * 900], &records[index], 900);
+    host.userStore.Set("VlWMarkData", REG_BINARY, data.data(), data.size());
+    host.userStore.SetNumber("VlWMarkCount", 900);
+    m_Before = Stores();
+    ASSERT_TRUE(list.LoadFromRegistry());
+    EXPECT_THAT(ListedNames(), testing::IsSupersetOf(kPredefinedNames));
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
 }
 
 TEST_F(ListProtection, NeitherAnUnloadedListNorBlankPredefinedOnesAreStored) {

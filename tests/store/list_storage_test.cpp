@@ -107,6 +107,25 @@ TEST_F(ListStorage, ReadsWholeRecordsAfterASaveThatWroteOnlyOneOfItsTwoValues) {
     }
 }
 
+TEST(StoredList, RecordsShorterThanANameAreNoList) {
+    const struct {
+        size_t size;
+        uint32_t count;
+        StoredListState state;
+        size_t records;
+    } cases[] = {
+        {1800, 900, StoredListState::Unreadable, 0}, {1800, 23, StoredListState::Unreadable, 0},
+        {1600, 21, StoredListState::Unreadable, 0},  {1600, 20, StoredListState::Read, 20},
+        {1800, 2, StoredListState::Read, 2},         {2 * 948, 900, StoredListState::Read, 2},
+    };
+    for (const auto& test : cases) {
+        const std::vector<uint8_t> data(test.size);
+        const StoredList split = SplitStoredList(data, test.count);
+        EXPECT_EQ(split.State, test.state) << test.size << ' ' << test.count;
+        EXPECT_EQ(split.Records.size(), test.records) << test.size << ' ' << test.count;
+    }
+}
+
 TEST_F(ListStorage, SavesEachWatermarkToItsOwnStore) {
     Put(host.userStore, {Mark(L"Mine")});
     Put(host.sharedStore, {Mark(L"Ours")});

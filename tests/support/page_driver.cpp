@@ -161,7 +161,14 @@ POINT PageDriver::PreviewCenter() const {
     return Center(area);
 }
 
+void PageDriver::MoveDevMode() {
+    m_Host.MoveDevMode(m_Sheet->Collection());
+    Pump();
+}
+
 void PageDriver::Activate() {
+    if (m_MoveChance() % 2 == 0)
+        MoveDevMode();
     Page().ActivatePage(0);
     Pump();
 }

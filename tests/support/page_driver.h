@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     POINT PreviewCenter() const;
 
     // The host
+    // Puts the device mode into a new buffer, whose old one then faults (`DriverHost::MoveDevMode`).
+    void MoveDevMode();
+    // The host's other pages may have moved the device mode meanwhile, and so it does now and then before it activates.
     void Activate();
     bool Leave();
     // `ValidateSettings`, then `ApplyChanges`.
@@ -91,6 +95,7 @@ private:
     LRESULT StyleButtonState(int id) const;
 
     standin::DriverHost& m_Host;
+    std::minstd_rand m_MoveChance{1};
     bool m_bDefaultsMode;
     standin::LoadedModule m_Module;
     std::optional<standin::SettingsSheet> m_Sheet;

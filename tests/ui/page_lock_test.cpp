@@ -150,6 +150,32 @@ TEST_F(PageLock, TheIconStandsClearOfTheButtonsInBothDirections) {
     }
 }
 
+// A host's OK and Cancel need not be equally wide, and the icon's place depends on each in its own way.
+TEST_F(PageLock, TheIconTakesTheWidthOfEachButton) {
+    const struct {
+        UiLanguageCode language;
+        int ok;
+        int cancel;
+    } cases[] = {{LANG_ENGLISH, 60, 110}, {LANG_ENGLISH, 110, 60}, {LANG_FARSI, 60, 110}};
+    for (const auto& c : cases) {
+        host.language = c.language;
+        PageDriver page{host};
+        // Another host's sheet, of which the page sees only these two buttons.
+        HWND other = CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 900, 700, nullptr, nullptr, nullptr, nullptr);
+        for (const auto& [id, width] : {std::pair{IDOK, c.ok}, {IDCANCEL, c.cancel}})
+            CreateWindowW(L"Button", L"", WS_CHILD, 0, 0, width, 23, other,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        const SIZE size = WindowSize(page.Window());
+        page.Page().ShowPage(other);
+
+        const LONG x = c.language == LANG_FARSI ? c.cancel + c.ok + 50 : size.cx - c.ok - 2 * c.cancel + 21;
+        const RECT icon = ItemRect(other, IDC_LOCK_ICON);
+        EXPECT_EQ(std::pair(icon.left, icon.top), std::pair(x, size.cy + 2)) << c.ok << " " << c.cancel;
+        page.Close();
+        DestroyWindow(other);
+    }
+}
+
 TEST_F(PageLock, OneIconFollowsThePageFromSheetToSheetAndGoesWithIt) {
     PageDriver page{host};
     HWND icon = page.Item(IDC_LOCK_ICON);

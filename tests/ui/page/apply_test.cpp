@@ -1,5 +1,7 @@
 // What reaches the device mode: the pages, Apply, and the defaults.
 
+#include <cstring>
+
 #include "tests/ui/page/page_fixture.h"
 
 namespace {
@@ -13,6 +15,29 @@ protected:
         Choose(L"DRAFT", 2).PageSelection = kFirstPageOnly;
         host.defaultDevMode = host.devMode;
     }
+
+    // A host whose other feature is on and whose print quality a watermark sets back: applying one switches the
+    // feature off, changes the job options and the resolution, and clears the quality mode.
+    void PrepareQualityReset() {
+        job = host.devMode.Create<JobOptionsBlock>(kJobOptionsBlockId);
+        first = host.devMode.Create<ExclusiveFeatureBlock>(60003);
+        second = host.devMode.Create<ExclusiveFeatureBlock>(60000);
+        first->FeatureOn = second->FeatureOn = 1;
+        DriverSettingsRecord& settings = host.Settings();
+        host.SetResolution(600);
+        settings.Flags = DriverSettingsRecord::kFlagClearedByWatermark;
+        settings.ResolutionMode = DriverSettingsRecord::kResolutionModeCustom;
+        settings.CustomResolution = 600;
+        settings.QualityMode = 9;
+        host.info.ModelClass = HostInfoRecord::kModelLikeDefault;
+        host.resolutions.resize(2);
+        host.resolutions[0].ModelClass = HostInfoRecord::kModelLikeDefault;
+        host.resolutions[0].ModeCodes[0] = 3;
+    }
+
+    JobOptionsBlock* job = nullptr;
+    ExclusiveFeatureBlock* first = nullptr;
+    ExclusiveFeatureBlock* second = nullptr;
 };
 
 TEST_F(PageApply, ThePageListTakesOnlyWhatItCanStore) {
@@ -64,6 +89,7 @@ TEST_F(PageApply, AForcedFirstPageFollowsTheListEvenIfItsEditKeepsTheFocus) {
 TEST_F(PageApply, NothingIsWrittenUnlessTheEditsAreSaved) {
     StoreUsers({TextMark(L"A"), TextMark(L"B")});
     Choose(L"A");
+    PrepareQualityReset();
     Open();
     const standin::DeviceMode devMode = host.devMode;
     const standin::ValueStore store = host.userStore;
@@ -97,20 +123,8 @@ TEST_F(PageApply, ACentredWatermarkPrintsWhereItsOffsetsShowIt) {
 }
 
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
-    auto* job = host.devMode.Create<JobOptionsBlock>(kJobOptionsBlockId);
-    auto* first = host.devMode.Create<ExclusiveFeatureBlock>(60003);
-    auto* second = host.devMode.Create<ExclusiveFeatureBlock>(60000);
-    first->FeatureOn = second->FeatureOn = 1;
+    PrepareQualityReset();
     DriverSettingsRecord& settings = host.Settings();
-    host.SetResolution(600);
-    settings.Flags = DriverSettingsRecord::kFlagClearedByWatermark;
-    settings.ResolutionMode = DriverSettingsRecord::kResolutionModeCustom;
-    settings.CustomResolution = 600;
-    settings.QualityMode = 9;
-    host.info.ModelClass = HostInfoRecord::kModelLikeDefault;
-    host.resolutions.resize(2);
-    host.resolutions[0].ModelClass = HostInfoRecord::kModelLikeDefault;
-    host.resolutions[0].ModeCodes[0] = 3;
     Open();
     const auto observed = [&] {
         return std::vector<uint32_t>{job->Mode,      job->HasWatermark,   first->FeatureOn,    second->FeatureOn,
@@ -128,6 +142,43 @@ TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
     page->Type(IDC_TEXT_SIZE, L"75");
     SaveAndApply();
     EXPECT_NEAR(settings.WatermarkTextWidth, width / 2.0, 20);
+}
+
+// A host's job options come in several lengths. Each field is written where the block holds it, and nothing past the
+// block's end.
+TEST_F(PageApply, TheJobOptionsGetWhatFitsIntoTheirBlock) {
+    OpenOn(TextMark(L"Mine"));
+    constexpr size_t kModeAt = offsetof(JobOptionsBlock, Mode);
+    constexpr size_t kFlagAt = offsetof(JobOptionsBlock, HasWatermark);
+    constexpr size_t kSeen = sizeof(JobOptionsBlock) + 16;
+    const auto seen = [&] {
+        const auto* block = host.devMode.Find<uint8_t>(kJobOptionsBlockId);
+        return std::vector(block, block + kSeen);
+    };
+    for (const uint32_t size : {24U, 32U, 300U, 304U}) {
+        host.devMode.Remove(kJobOptionsBlockId);
+        std::vector<uint8_t> block(size, 0xEE);
+        const PrivateBlockHeader header{.Signature = {'h', 'o', 's', 't'},
+                                        .BlockId = kJobOptionsBlockId,
+                                        .MustBeZero = 0,
+                                        .Version = 1,
+                                        .Reserved = {},
+                                        .BlockSize = size};
+        std::memcpy(block.data(), &header, sizeof header);
+        ASSERT_TRUE(host.devMode.Add(block.data()));
+        host.Settings().Flags = DriverSettingsRecord::kFlagClearedByWatermark;
+
+        std::vector<uint8_t> expected = seen();
+        const auto put = [&](size_t at, uint32_t value) {
+            if (at + sizeof value <= size)
+                std::memcpy(expected.data() + at, &value, sizeof value);
+        };
+        put(kModeAt, JobOptionsBlock::kWatermarkMode);
+        put(kFlagAt, 1);
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(seen(), expected) << size;
+        EXPECT_EQ(host.Settings().Flags, 0U) << size;
+    }
 }
 
 TEST_F(PageApply, BlocksThatTheHostMovedOrCutShortAreRespected) {
@@ -150,6 +201,18 @@ TEST_F(PageApply, BlocksThatTheHostMovedOrCutShortAreRespected) {
     EXPECT_EQ(tail(), before);
     EXPECT_NE(uint32_t{host.Settings().WatermarkTextWidth}, 0U);
     EXPECT_THAT(old.Bytes(), testing::Each(0xEE));
+}
+
+// The old device mode faults once the host has moved it.
+TEST_F(PageApply, AppliesToTheDeviceModeThatTheHostHandedOverLast) {
+    OpenOn(TextMark(L"Mine", 33));
+    page->MoveDevMode();
+    page->Type(IDC_TEXT_SIZE, L"50");
+    page->Click(IDC_SAVE);
+    page->MoveDevMode();
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().TextSize, 50);
+    EXPECT_NE(uint32_t{host.Settings().WatermarkTextWidth}, 0U);
 }
 
 TEST_F(PageApply, RestoreDefaultsBringsBackTheDefaultBlockOnEveryKindOfHost) {

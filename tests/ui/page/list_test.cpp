@@ -127,7 +127,7 @@ TEST_F(PageList, SaveRefusesWhatCannotBeStored) {
         page->Click(IDC_SAVE);
         ExpectComplaint(c.message, c.edit);
         EXPECT_THAT(Entries(), ElementsAre(L"Mine"));
-        page->Activate();
+        page->Reopen();
     }
 }
 
@@ -204,6 +204,29 @@ TEST_F(PageList, AWatermarkWithoutContentCannotBeLeft) {
     EXPECT_EQ(Selected(), L"Mine");
 }
 
+// The user did not break it, and may not be able to mend it, but can always switch it off.
+TEST_F(PageList, AnImageWhoseFileHasGoneCanStillBeLeft) {
+    const WMSettingsRecord logo = ImageMark(L"Logo");
+    StoreUsers({logo, TextMark(L"Other")});
+    Choose(L"Logo");
+    Open();
+    ASSERT_TRUE(DeleteFileW(logo.ImagePath));
+    for (const wchar_t* other : {L"(None)", L"Other"}) {
+        page->Pick(IDC_WATERMARK_LIST, L"Logo");
+        page->Pick(IDC_WATERMARK_LIST, other);
+        EXPECT_EQ(Selected(), other);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A path that the user has typed is still checked.
+    page->Pick(IDC_WATERMARK_LIST, L"Logo");
+    page->Paste(IDC_IMAGE_PATH, folder.Path() + L"gone.png");
+    dialogs.Answer(IDOK);
+    page->Pick(IDC_WATERMARK_LIST, L"(None)");
+    ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
+    EXPECT_EQ(Selected(), L"Logo");
+}
+
 TEST_F(PageList, SavesAndDeletionsOutliveEveryReloadUntilTheyAreApplied) {
     OpenOn(TextMark(L"Old"));
     dialogs.Answer(IDYES);
@@ -225,27 +248,47 @@ TEST_F(PageList, SavesAndDeletionsOutliveEveryReloadUntilTheyAreApplied) {
     EXPECT_THAT(Entries(), ElementsAre(L"From elsewhere"));
 }
 
-TEST_F(PageList, ARefreshDropsAPendingWatermarkWithAllThatItShowed) {
+// Another page of the sheet, or a host that attaches again, finds what the user has not saved yet as they left it.
+TEST_F(PageList, ARefreshKeepsWhatIsNotSavedYet) {
     StoreUsers({TextMark(L"Mine")});
+    Choose(L"Mine");
     Open();
-    page->Click(IDC_NEW);
-    page->Activate();
-    EXPECT_EQ(Selected(), L"(None)");
-    EXPECT_FALSE(page->IsEnabled(IDC_TEXT));
+    const auto refresh = [&] {
+        page->Activate();
+        page->Sheet().Collection().AttachHost(&host);
+        page->Pump();
+    };
+    const auto shown = [&] {
+        return std::tuple{page->Text(IDC_TEXT), page->Number(IDC_TEXT_SIZE), page->Number(IDC_OFFSET_X),
+                          page->Number(IDC_OFFSET_Y), page->IsEnabled(IDC_SAVE)};
+    };
+    page->Type(IDC_TEXT, L"Typed");
+    page->Type(IDC_TEXT_SIZE, L"40");
+    const POINT center = page->PreviewCenter();
+    page->Drag(center, {center.x + 30, center.y + 20});
+    const auto edited = shown();
+    ASSERT_NE(std::get<2>(edited), 0);
+    refresh();
+    EXPECT_EQ(shown(), edited);
+    const WatermarkPrivateData& block = SaveAndApply();
+    EXPECT_EQ(std::tuple(std::wstring{block.Text}, int{block.TextSize}, int{block.OffsetX}, int{block.OffsetY}),
+              std::tuple(L"Typed", 40, std::get<2>(edited), std::get<3>(edited)));
 
-    page->Pick(IDC_WATERMARK_LIST, L"DRAFT");
     page->Click(IDC_NEW);
+    page->Paste(IDC_NAME, L"Kept");
     page->Paste(IDC_IMAGE_PATH, WriteImage());
-    page->Click(IDC_ANCHOR_AT_CENTER);
-    page->Type(IDC_ANGLE, L"10");
-    page->Activate();
-    EXPECT_EQ(page->Text(IDC_TEXT), L"DRAFT");
-    EXPECT_THAT(page->Text(IDC_IMAGE_PATH), IsEmpty());
-    EXPECT_EQ(page->Number(IDC_ANGLE), 55);
+    refresh();
+    EXPECT_EQ(Selected(), L"Untitled_01");
+    EXPECT_EQ(page->Text(IDC_NAME), L"Kept");
+    EXPECT_EQ(page->Text(IDC_IMAGE_PATH), WriteImage());
+    page->Click(IDC_SAVE);
+    EXPECT_THAT(Entries(), ElementsAre(L"Kept", L"Mine"));
 
-    // No question comes, so no answer can cost another watermark.
-    page->Pick(IDC_WATERMARK_LIST, L"Mine");
-    EXPECT_THAT(Entries(), ElementsAre(L"Mine"));
+    // Without unsaved edits, a refresh shows what the stores hold now.
+    EXPECT_TRUE(page->Apply());
+    StoreUsers({TextMark(L"From elsewhere")});
+    refresh();
+    EXPECT_THAT(Entries(), ElementsAre(L"From elsewhere"));
 }
 
 TEST_F(PageList, ARefreshForgetsTheCornerThatThePreviewRemembered) {
@@ -254,7 +297,10 @@ TEST_F(PageList, ARefreshForgetsTheCornerThatThePreviewRemembered) {
     OpenOn(mark);
     page->Type(IDC_ANGLE, L"90");
     ASSERT_NE(page->Number(IDC_OFFSET_X), 0);
+    // Once it is left, the refresh takes the stored watermark in place of the edited one.
+    page->Pick(IDC_WATERMARK_LIST, L"(None)");
     page->Activate();
+    page->Pick(IDC_WATERMARK_LIST, mark.Name);
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(std::tuple(Block().Angle, Block().OffsetX, Block().OffsetY), std::tuple(0, 0, 0));
 }
