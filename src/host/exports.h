@@ -27,7 +27,7 @@ enum CommandResult : uint32_t {
 
 extern "C" {
 // A new object, which the caller owns and ends through its `Destroy` slot, or null.
-void* GetClass(const char* className, uint32_t interfaceVersion);
-uint32_t InstallModule(CApiModuleInstaller* installer, uint32_t argument);
-uint32_t RunPZModuleCmd(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, ...);
+void* GetClass(const char* className, uint32_t interfaceVersion) noexcept;
+uint32_t InstallModule(CApiModuleInstaller* installer, uint32_t argument) noexcept;
+uint32_t RunPZModuleCmd(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, ...) noexcept;
 }

@@ -25,13 +25,13 @@ static_assert(sizeof(PrintPageInfo) == 8);
 
 class CApiCommonFeatureSet {
 public:
-    virtual void* Destroy(uint32_t flags) = 0;                // 0
-    virtual void SetPrintHost(CApiPrintHost* printHost) = 0;  // 1
-    virtual void Reserved2() = 0;                             // 2
-    virtual void SetUserValue(uint32_t value) = 0;            // 3
-    virtual uint32_t GetUserValue() = 0;                      // 4
-    virtual void* Reserved5() = 0;                            // 5
-    virtual bool NeedsPhase(uint32_t phase) = 0;              // 6
+    virtual void* Destroy(uint32_t flags) noexcept = 0;                // 0
+    virtual void SetPrintHost(CApiPrintHost* printHost) noexcept = 0;  // 1
+    virtual void Reserved2() noexcept = 0;                             // 2
+    virtual void SetUserValue(uint32_t value) noexcept = 0;            // 3
+    virtual uint32_t GetUserValue() noexcept = 0;                      // 4
+    virtual void* Reserved5() noexcept = 0;                            // 5
+    virtual bool NeedsPhase(uint32_t phase) noexcept = 0;              // 6
 
 protected:
     ~CApiCommonFeatureSet() = default;
@@ -39,12 +39,12 @@ protected:
 
 class CApiWatermark : public CApiCommonFeatureSet {
 public:
-    bool NeedsPhase(uint32_t phase) override { return phase == kPhaseDraw; }
+    bool NeedsPhase(uint32_t phase) noexcept override { return phase == kPhaseDraw; }
 
     // 7: always gives 1.
     virtual uint32_t OutputPage(uint32_t outputType, CApiDrawObject* drawObject, CApiPrintHost* printHost,
                                 uint32_t phase, RECT printableArea, float scale, uint32_t pageNumber,
-                                const PrintPageInfo* info) = 0;
+                                const PrintPageInfo* info) noexcept = 0;
 
 protected:
     ~CApiWatermark() = default;

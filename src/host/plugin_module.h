@@ -20,15 +20,15 @@ class CApiPlugInModule_110 {
 public:
     using FreeFunction = void (*)(void* memory);
 
-    virtual uint32_t Reserved0() = 0;                                // 0
-    virtual FreeFunction GetFreeFunction() = 0;                      // 1
-    virtual void* Destroy(uint32_t flags) = 0;                       // 2
-    virtual uint32_t GetInfo(uint32_t kind, void* buffer) = 0;       // 3
-    virtual HBITMAP LoadBitmap() = 0;                                // 4
-    virtual void SetHostData(uint32_t /*key*/, void** /*value*/) {}  // 5
-    virtual uint32_t Reserved6(void*) = 0;                           // 6
-    virtual uint32_t Reserved7(void*) = 0;                           // 7
-    virtual HBITMAP LoadPngBitmap(uint32_t, uint32_t) = 0;           // 8
+    virtual uint32_t Reserved0() noexcept = 0;                                // 0
+    virtual FreeFunction GetFreeFunction() noexcept = 0;                      // 1
+    virtual void* Destroy(uint32_t flags) noexcept = 0;                       // 2
+    virtual uint32_t GetInfo(uint32_t kind, void* buffer) noexcept = 0;       // 3
+    virtual HBITMAP LoadBitmap() noexcept = 0;                                // 4
+    virtual void SetHostData(uint32_t /*key*/, void** /*value*/) noexcept {}  // 5
+    virtual uint32_t Reserved6(void*) noexcept = 0;                           // 6
+    virtual uint32_t Reserved7(void*) noexcept = 0;                           // 7
+    virtual HBITMAP LoadPngBitmap(uint32_t, uint32_t) noexcept = 0;           // 8
 
 protected:
     ~CApiPlugInModule_110() = default;

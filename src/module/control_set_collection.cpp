@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/exception_barrier.h"
-#include "base/trace.h"
 #include "store/block_access.h"
 #include "store/block_contents.h"
 #include "store/block_conversion.h"
@@ -39,29 +38,33 @@ CControlSetWatermark::CControlSetWatermark(HINSTANCE module) {
     });
 }
 
-int32_t CControlSetWatermark::GetControlSetCount(uint8_t kindMask) {
-    if (!HasAny(kindMask, kEveryKind))
-        return -1;
-    return HasAny(kindMask, kControlSetKindPage) ? 1 : 0;
+int32_t CControlSetWatermark::GetControlSetCount(uint8_t kindMask) noexcept {
+    return CatchAll(-1, [&] {
+        if (!HasAny(kindMask, kEveryKind))
+            return -1;
+        return HasAny(kindMask, kControlSetKindPage) ? 1 : 0;
+    });
 }
 
-CApiControlSet* CControlSetWatermark::GetControlSet(uint32_t index, uint8_t kindMask) {
-    return index == 0 && HasAny(kindMask, kEveryKind) ? m_pPage.get() : nullptr;
+CApiControlSet* CControlSetWatermark::GetControlSet(uint32_t index, uint8_t kindMask) noexcept {
+    return CatchAll(nullptr, [&] { return index == 0 && HasAny(kindMask, kEveryKind) ? m_pPage.get() : nullptr; });
 }
 
-WatermarkPrivateData* CControlSetWatermark::InitPrivateData(CApiDriverHost* host) {
-    const bool done = host != nullptr && CatchAll(false, [&] {
-                          EnsureCurrentBlock(*host);
-                          return true;
-                      });
-    if (!done) {
-        m_pCurrentBlock = nullptr;
-        m_bRemovingBlock = false;
-    }
-    return m_pCurrentBlock;
+WatermarkPrivateData* CControlSetWatermark::InitPrivateData(CApiDriverHost* host) noexcept {
+    return CatchAll(nullptr, [&] {
+        const bool done = host != nullptr && CatchAll(false, [&] {
+                              EnsureCurrentBlock(*host);
+                              return true;
+                          });
+        if (!done) {
+            m_pCurrentBlock = nullptr;
+            m_bRemovingBlock = false;
+        }
+        return m_pCurrentBlock;
+    });
 }
 
-void CControlSetWatermark::AttachHost(CApiDriverHost* host) {
+void CControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
     CatchAll([&] {
         m_pCurrentBlock = FindWatermarkBlock(host);
         if (m_pCurrentBlock == nullptr)
@@ -77,19 +80,21 @@ void CControlSetWatermark::AttachHost(CApiDriverHost* host) {
     });
 }
 
-void CControlSetWatermark::RefreshPrivateData() {
-    m_pCurrentBlock = m_bRemovingBlock ? nullptr : CatchAll(nullptr, [this] { return FindWatermarkBlock(m_pHost); });
+void CControlSetWatermark::RefreshPrivateData() noexcept {
+    CatchAll([this] {
+        m_pCurrentBlock =
+            m_bRemovingBlock ? nullptr : CatchAll(nullptr, [this] { return FindWatermarkBlock(m_pHost); });
+    });
 }
 
-void CControlSetWatermark::ConvertPrivateData(CApiDriverHost* host, DEVMODEW* source, DEVMODEW* target) {
-    try {
+void CControlSetWatermark::ConvertPrivateData(CApiDriverHost* host, DEVMODEW* source, DEVMODEW* target) noexcept {
+    // The barrier's trace reads " *** CControlSetWatermark::ConvertPrivateData() Caught any exception! \n".
+    CatchAll([&] {
         if (!ValidatePrivateData(host, source))
             return;
         Reserved18();
         ConvertBlock(*host, source, target);
-    } catch (...) {
-        DebugTrace(" *** CControlSetWatermark::ConvertPrivateData() Caught any exception! \n");
-    }
+    });
 }
 
 void CControlSetWatermark::EnsureCurrentBlock(CApiDriverHost& host) {

@@ -8,28 +8,28 @@ class CControlSetWatermark final : public CApiCtrlSetCollection {
 public:
     explicit CControlSetWatermark(HINSTANCE module);
 
-    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
-    void SetUserValue(uint32_t value) override { m_UserValue = value; }
-    uint32_t GetUserValue() override { return m_UserValue; }
-    int32_t GetControlSetCount(uint8_t kindMask) override;
-    void SetHostEnvironment(CApiHostEnvironment* environment) override { m_pEnvironment = environment; }
-    CApiControlSet* GetControlSet(uint32_t index, uint8_t kindMask) override;
-    CApiHostEnvironment* GetHostEnvironment() override { return m_pEnvironment; }
-    void SetHost(CApiDriverHost* host) override { m_pHost = host; }
-    CApiDriverHost* GetHost() override { return m_pHost; }
+    void* Destroy(uint32_t flags) noexcept override { return DestroyObject(this, flags); }
+    void SetUserValue(uint32_t value) noexcept override { m_UserValue = value; }
+    uint32_t GetUserValue() noexcept override { return m_UserValue; }
+    int32_t GetControlSetCount(uint8_t kindMask) noexcept override;
+    void SetHostEnvironment(CApiHostEnvironment* environment) noexcept override { m_pEnvironment = environment; }
+    CApiControlSet* GetControlSet(uint32_t index, uint8_t kindMask) noexcept override;
+    CApiHostEnvironment* GetHostEnvironment() noexcept override { return m_pEnvironment; }
+    void SetHost(CApiDriverHost* host) noexcept override { m_pHost = host; }
+    CApiDriverHost* GetHost() noexcept override { return m_pHost; }
     // Leaves a block of today's version in the host's device mode: the one found, its upgrade, or the default one.
-    WatermarkPrivateData* InitPrivateData(CApiDriverHost* host) override;
-    void Reserved10(void*) override {}
-    void Reserved11(void*) override {}
+    WatermarkPrivateData* InitPrivateData(CApiDriverHost* host) noexcept override;
+    void Reserved10(void*) noexcept override {}
+    void Reserved11(void*) noexcept override {}
     // Does nothing while the device mode holds no block. Only `SetHost` stores the host.
-    void AttachHost(CApiDriverHost* host) override;
-    void Reserved13(uint32_t) override {}
-    void RefreshPrivateData() override;
-    void Reserved15() override {}
-    void Reserved16(void*) override {}
-    void ConvertPrivateData(CApiDriverHost* host, DEVMODEW* source, DEVMODEW* target) override;
-    void Reserved18() override {}
-    void* Reserved19() override { return nullptr; }
+    void AttachHost(CApiDriverHost* host) noexcept override;
+    void Reserved13(uint32_t) noexcept override {}
+    void RefreshPrivateData() noexcept override;
+    void Reserved15() noexcept override {}
+    void Reserved16(void*) noexcept override {}
+    void ConvertPrivateData(CApiDriverHost* host, DEVMODEW* source, DEVMODEW* target) noexcept override;
+    void Reserved18() noexcept override {}
+    void* Reserved19() noexcept override { return nullptr; }
 
     // Valid only until the host changes its device mode.
     const WatermarkPrivateData* GetCurrentBlock() const { return m_pCurrentBlock; }

@@ -53,60 +53,62 @@ void* CreateObject(const char* className) {
 }
 
 template <class Command>
-uint32_t RunWithInstaller(CApiModuleInstaller* installer, Command command) {
-    if (installer == nullptr)
-        return kCommandBadArgument;
-    return CatchAll(kCommandBadArgument, [&] { return command(*installer); });
+uint32_t RunWithInstaller(CApiModuleInstaller* installer, Command command) noexcept {
+    return CatchAll(kCommandBadArgument,
+                    [&] { return installer != nullptr ? command(*installer) : kCommandBadArgument; });
+}
+
+uint32_t RunCommand(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, void* result) noexcept {
+    return CatchAll(uint32_t{kCommandUnknown}, [&]() -> uint32_t {
+        switch (command) {
+            case kCommandInstall:
+                return InstallModule(installer, argument);
+            case kCommandUninstall:
+                return RunWithInstaller(installer, UninstallModule);
+            case kCommandStatus:
+                return RunWithInstaller(installer, [result](CApiModuleInstaller& host) {
+                    return QueryModuleStatus(host, g_hModule, static_cast<ModuleStatusInfo*>(result));
+                });
+            case kCommandBlockSize:
+                if (result != nullptr)
+                    *static_cast<uint32_t*>(result) = sizeof(WatermarkPrivateData);
+                return kCommandDone;
+            default:
+                return kCommandUnknown;
+        }
+    });
 }
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* /*reserved*/) {
-    if (reason == DLL_PROCESS_ATTACH)
-        g_hModule = module;
-    return TRUE;
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* /*reserved*/) noexcept {
+    return CatchAll(TRUE, [&] {
+        if (reason == DLL_PROCESS_ATTACH)
+            g_hModule = module;
+        return TRUE;
+    });
 }
 
-void* GetClass(const char* className, uint32_t interfaceVersion) {
-    try {
-        if (interfaceVersion != kInterfaceVersion) {
-            ReportVersionMismatch(interfaceVersion);
-            return nullptr;
-        }
-        return className != nullptr ? CreateObject(className) : nullptr;
-    } catch (...) {
-        OutputDebugStringA("VlWMark.dll Caught any exception!");
-        return nullptr;
-    }
+void* GetClass(const char* className, uint32_t interfaceVersion) noexcept {
+    // This one line goes to the debugger whatever the trace switch says.
+    return CatchAllAndReport([]() noexcept { OutputDebugStringA("VlWMark.dll Caught any exception!"); }, nullptr,
+                             [&]() -> void* {
+                                 if (interfaceVersion != kInterfaceVersion) {
+                                     ReportVersionMismatch(interfaceVersion);
+                                     return nullptr;
+                                 }
+                                 return className != nullptr ? CreateObject(className) : nullptr;
+                             });
 }
 
-uint32_t InstallModule(CApiModuleInstaller* installer, uint32_t /*argument*/) {
+uint32_t InstallModule(CApiModuleInstaller* installer, uint32_t /*argument*/) noexcept {
     return RunWithInstaller(installer, [](CApiModuleInstaller& host) { return RegisterModule(host, g_hModule); });
 }
 
-uint32_t RunPZModuleCmd(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, ...) {
-    void* result = nullptr;
-    if (command == kCommandStatus || command == kCommandBlockSize) {
-        va_list rest;
-        va_start(rest, argument);
-        result = va_arg(rest, void*);
-        va_end(rest);
-    }
-
-    switch (command) {
-        case kCommandInstall:
-            return InstallModule(installer, argument);
-        case kCommandUninstall:
-            return RunWithInstaller(installer, UninstallModule);
-        case kCommandStatus:
-            return RunWithInstaller(installer, [result](CApiModuleInstaller& host) {
-                return QueryModuleStatus(host, g_hModule, static_cast<ModuleStatusInfo*>(result));
-            });
-        case kCommandBlockSize:
-            if (result != nullptr)
-                *static_cast<uint32_t*>(result) = sizeof(WatermarkPrivateData);
-            return kCommandDone;
-        default:
-            return kCommandUnknown;
-    }
+uint32_t RunPZModuleCmd(uint32_t command, CApiModuleInstaller* installer, uint32_t argument, ...) noexcept {
+    va_list rest;
+    va_start(rest, argument);
+    void* const result = command == kCommandStatus || command == kCommandBlockSize ? va_arg(rest, void*) : nullptr;
+    va_end(rest);
+    return RunCommand(command, installer, argument, result);
 }

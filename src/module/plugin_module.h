@@ -10,15 +10,15 @@ public:
     // `name` must outlive the object.
     CPlugInModuleV3(HINSTANCE module, const char* name, uint32_t nameId, uint32_t descriptionId, uint32_t bitmapId);
 
-    uint32_t Reserved0() override { return 0; }
-    FreeFunction GetFreeFunction() override;
-    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
-    uint32_t GetInfo(uint32_t kind, void* buffer) override;
-    HBITMAP LoadBitmap() override;
-    void SetHostData(uint32_t key, void** value) override;
-    uint32_t Reserved6(void*) override { return 0; }
-    uint32_t Reserved7(void*) override { return 0; }
-    HBITMAP LoadPngBitmap(uint32_t, uint32_t) override;
+    uint32_t Reserved0() noexcept override { return 0; }
+    FreeFunction GetFreeFunction() noexcept override;
+    void* Destroy(uint32_t flags) noexcept override { return DestroyObject(this, flags); }
+    uint32_t GetInfo(uint32_t kind, void* buffer) noexcept override;
+    HBITMAP LoadBitmap() noexcept override;
+    void SetHostData(uint32_t key, void** value) noexcept override;
+    uint32_t Reserved6(void*) noexcept override { return 0; }
+    uint32_t Reserved7(void*) noexcept override { return 0; }
+    HBITMAP LoadPngBitmap(uint32_t, uint32_t) noexcept override;
 
     HINSTANCE Instance() const { return m_hInstance; }
 

@@ -27,20 +27,20 @@ CWatermark::CWatermark() : m_CodePage{SystemConversionCodePage()} {}
 
 uint32_t CWatermark::OutputPage(uint32_t outputType, CApiDrawObject* drawObject, CApiPrintHost* printHost,
                                 uint32_t phase, RECT printableArea, float scale, uint32_t pageNumber,
-                                const PrintPageInfo* info) {
-    m_OutputType = outputType;
-    m_pDrawObject = drawObject;
-    m_PrintableArea = printableArea;
-    m_Scale = scale;
-    if (phase == kPhaseBeginPage && info != nullptr)
-        m_PageInfo = *info;
+                                const PrintPageInfo* info) noexcept {
+    return CatchAll(1U, [&] {
+        m_OutputType = outputType;
+        m_pDrawObject = drawObject;
+        m_PrintableArea = printableArea;
+        m_Scale = scale;
+        if (phase == kPhaseBeginPage && info != nullptr)
+            m_PageInfo = *info;
 
-    CatchAll([&] {
         if (IsKnownOutputType(outputType) && FetchHostRecords(printHost) && phase == kPhaseDraw &&
             PageGetsWatermark(*m_pPrivateData, m_PageInfo, pageNumber))
             DrawBetweenBeginAndEnd();
+        return 1U;
     });
-    return 1;
 }
 
 bool CWatermark::FetchHostRecords(CApiPrintHost* printHost) {

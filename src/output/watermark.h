@@ -24,14 +24,15 @@ public:
     CWatermark(const CWatermark&) = delete;
     CWatermark& operator=(const CWatermark&) = delete;
 
-    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
-    void SetPrintHost(CApiPrintHost* printHost) override { m_pPrintHost = printHost; }
-    void Reserved2() override {}
-    void SetUserValue(uint32_t value) override { m_UserValue = value; }
-    uint32_t GetUserValue() override { return m_UserValue; }
-    void* Reserved5() override { return nullptr; }
+    void* Destroy(uint32_t flags) noexcept override { return DestroyObject(this, flags); }
+    void SetPrintHost(CApiPrintHost* printHost) noexcept override { m_pPrintHost = printHost; }
+    void Reserved2() noexcept override {}
+    void SetUserValue(uint32_t value) noexcept override { m_UserValue = value; }
+    uint32_t GetUserValue() noexcept override { return m_UserValue; }
+    void* Reserved5() noexcept override { return nullptr; }
     uint32_t OutputPage(uint32_t outputType, CApiDrawObject* drawObject, CApiPrintHost* printHost, uint32_t phase,
-                        RECT printableArea, float scale, uint32_t pageNumber, const PrintPageInfo* info) override;
+                        RECT printableArea, float scale, uint32_t pageNumber,
+                        const PrintPageInfo* info) noexcept override;
 
     bool HasCodePage() const { return m_CodePage != 0; }
     void CopyString(std::span<char> out, const wchar_t* text, uint8_t force) const;

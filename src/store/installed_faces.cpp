@@ -6,9 +6,9 @@
 
 namespace {
 
-int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA* /*metrics*/, DWORD type, LPARAM parameter) {
-    auto& faces = *reinterpret_cast<FaceNames*>(parameter);  // NOLINT(performance-no-int-to-ptr)
+int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA* /*metrics*/, DWORD type, LPARAM parameter) noexcept {
     return CatchAll(0, [&] {
+        auto& faces = *reinterpret_cast<FaceNames*>(parameter);  // NOLINT(performance-no-int-to-ptr)
         if ((type & TRUETYPE_FONTTYPE) != 0)
             faces.emplace(FieldText(font->lfFaceName));
         return 1;

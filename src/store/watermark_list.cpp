@@ -13,7 +13,7 @@
 WMListNode* CWMarkLinkFromToReg::AddNode(const WMSettingsRecord* record, uint8_t shared) {
     if (record == nullptr || !m_pHead)
         return nullptr;
-    return CatchAll(nullptr, [&] {
+    return CatchOutOfMemory(nullptr, [&] {
         WMListNode* node = &Append(*record, shared != 0);
         PartOf(shared != 0).HasUnsavedChanges = true;
         return node;

@@ -44,7 +44,7 @@ uint32_t CIDTrkPsdConfDlg::DoModal(HWND parent, DriverSettingsRecord* settings, 
     if (m_hUIModule == nullptr)
         return kNotCreated;
     return static_cast<uint32_t>(
-        DialogBoxParamW(m_hUIModule, MAKEINTRESOURCEW(GetTemplateId()), parent, DialogProc, 0));
+        DialogBoxParamW(m_hUIModule, MAKEINTRESOURCEW(GetTemplateId()), parent, WindowProcedure<DialogProc>, 0));
 }
 
 uint32_t CIDTrkPsdConfDlg::GetTemplateId() {
@@ -59,7 +59,7 @@ INT_PTR CIDTrkPsdConfDlg::DialogProc(HWND window, UINT message, WPARAM wParam, L
     auto* dialog = UserDataOf<CIDTrkPsdConfDlg>(window);
     if (dialog == nullptr)
         return FALSE;
-    return CatchAll(INT_PTR{FALSE}, [&] { return dialog->HandleMessage(window, message, wParam, lParam); });
+    return dialog->HandleMessage(window, message, wParam, lParam);
 }
 
 INT_PTR CIDTrkPsdConfDlg::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

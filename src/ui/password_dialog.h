@@ -25,7 +25,7 @@ public:
     uint32_t OnContextHelp(HWND window, uint32_t helpId) const;
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     uint32_t OnInitDialog(HWND window);
     uint32_t OnCommand(HWND window, WPARAM wParam);

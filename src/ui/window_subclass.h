@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "base/window_procedure.h"
 #include "host/win32.h"
 
-// Lends a window one of our procedures, and an object as its user data. The module may be unloaded while the window
-// lives on, so both are taken back in the end. The wide calls keep the window's texts out of the ANSI code page.
+// Lends a window one of our procedures (a `WindowProcedure`), and an object as its user data. The module may be
+// unloaded while the window lives on, so both are taken back in the end. The wide calls keep the window's texts out of
+// the ANSI code page.
 class WindowSubclass {
 public:
     WindowSubclass() = default;

@@ -10,8 +10,8 @@
 // The least that a dialog needs of the collection: the way to the host.
 class DialogOwner final : public CApiCtrlSetCollection {
 public:
-    CApiDriverHost* GetHost() override { return reachable ? &host : nullptr; }
-    CApiHostEnvironment* GetHostEnvironment() override { return reachable ? &environment : nullptr; }
+    CApiDriverHost* GetHost() noexcept override { return reachable ? &host : nullptr; }
+    CApiHostEnvironment* GetHostEnvironment() noexcept override { return reachable ? &environment : nullptr; }
 
     void Override(UiLanguageCode language) {
         host.info.LanguageOverrideOn = 1;
@@ -23,24 +23,24 @@ public:
     bool reachable = true;
 
 private:
-    void* Destroy(uint32_t) override { return this; }
-    void SetUserValue(uint32_t) override {}
-    uint32_t GetUserValue() override { return 0; }
-    int32_t GetControlSetCount(uint8_t) override { return 0; }
-    void SetHostEnvironment(CApiHostEnvironment*) override {}
-    CApiControlSet* GetControlSet(uint32_t, uint8_t) override { return nullptr; }
-    void SetHost(CApiDriverHost*) override {}
-    WatermarkPrivateData* InitPrivateData(CApiDriverHost*) override { return nullptr; }
-    void Reserved10(void*) override {}
-    void Reserved11(void*) override {}
-    void AttachHost(CApiDriverHost*) override {}
-    void Reserved13(uint32_t) override {}
-    void RefreshPrivateData() override {}
-    void Reserved15() override {}
-    void Reserved16(void*) override {}
-    void ConvertPrivateData(CApiDriverHost*, DEVMODEW*, DEVMODEW*) override {}
-    void Reserved18() override {}
-    void* Reserved19() override { return nullptr; }
+    void* Destroy(uint32_t) noexcept override { return this; }
+    void SetUserValue(uint32_t) noexcept override {}
+    uint32_t GetUserValue() noexcept override { return 0; }
+    int32_t GetControlSetCount(uint8_t) noexcept override { return 0; }
+    void SetHostEnvironment(CApiHostEnvironment*) noexcept override {}
+    CApiControlSet* GetControlSet(uint32_t, uint8_t) noexcept override { return nullptr; }
+    void SetHost(CApiDriverHost*) noexcept override {}
+    WatermarkPrivateData* InitPrivateData(CApiDriverHost*) noexcept override { return nullptr; }
+    void Reserved10(void*) noexcept override {}
+    void Reserved11(void*) noexcept override {}
+    void AttachHost(CApiDriverHost*) noexcept override {}
+    void Reserved13(uint32_t) noexcept override {}
+    void RefreshPrivateData() noexcept override {}
+    void Reserved15() noexcept override {}
+    void Reserved16(void*) noexcept override {}
+    void ConvertPrivateData(CApiDriverHost*, DEVMODEW*, DEVMODEW*) noexcept override {}
+    void Reserved18() noexcept override {}
+    void* Reserved19() noexcept override { return nullptr; }
 };
 
 // A hidden window made from one of the stand-in's templates, with no code behind it.

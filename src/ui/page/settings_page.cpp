@@ -24,32 +24,34 @@ ApiControlSetWatermark::~ApiControlSetWatermark() {
         DestroyWindow(dialog);
 }
 
-void* ApiControlSetWatermark::Destroy(uint32_t flags) {
+void* ApiControlSetWatermark::Destroy(uint32_t flags) noexcept {
     return DestroyObject(this, flags);
 }
 
-uint32_t ApiControlSetWatermark::GetTitleId() {
+uint32_t ApiControlSetWatermark::GetTitleId() noexcept {
     return IDS_TITLE;
 }
 
-SIZE* ApiControlSetWatermark::GetDialogSize(SIZE* size) {
-    CatchAll([this] {
-        if (!IsWindow(m_hDlg))
-            CreatePageDialog(GetDesktopWindow());
+SIZE* ApiControlSetWatermark::GetDialogSize(SIZE* size) noexcept {
+    return CatchAll(size, [&] {
+        CatchAll([this] {
+            if (!IsWindow(m_hDlg))
+                CreatePageDialog(GetDesktopWindow());
+        });
+        m_DialogSize = WindowSize(m_hDlg);
+        if (size != nullptr)
+            *size = m_DialogSize;
+        return size;
     });
-    m_DialogSize = WindowSize(m_hDlg);
-    if (size != nullptr)
-        *size = m_DialogSize;
-    return size;
 }
 
-SIZE* ApiControlSetWatermark::GetDefaultSize(SIZE* size) {
+SIZE* ApiControlSetWatermark::GetDefaultSize(SIZE* size) noexcept {
     if (size != nullptr)
         *size = m_DefaultSize;
     return size;
 }
 
-uint32_t ApiControlSetWatermark::ShowPage(HWND parent) {
+uint32_t ApiControlSetWatermark::ShowPage(HWND parent) noexcept {
     return CatchAll(0U, [&] {
         if (!IsWindow(m_hDlg))
             DetachWindows();
@@ -71,7 +73,7 @@ uint32_t ApiControlSetWatermark::ShowPage(HWND parent) {
     });
 }
 
-void ApiControlSetWatermark::ActivatePage(uint32_t) {
+void ApiControlSetWatermark::ActivatePage(uint32_t) noexcept {
     CatchAll([this] {
         DropLockIconIfUnlocked();
         if (!m_pPrivateCopy)
@@ -83,12 +85,12 @@ void ApiControlSetWatermark::ActivatePage(uint32_t) {
 }
 
 // Only checks: the host's settings change when Apply writes the watermark, and the user may yet decline that.
-uint32_t ApiControlSetWatermark::ValidateSettings(uint32_t) {
+uint32_t ApiControlSetWatermark::ValidateSettings(uint32_t) noexcept {
     return CatchAll(0U,
                     [this] { return m_pPrivateCopy && m_pWMList && AcceptPageList(HasAnsiHost(m_pOwner)) ? 1U : 0U; });
 }
 
-void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) {
+void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
     CatchAll([&] {
         if (m_pOwner == nullptr || host == nullptr)
             return;
@@ -106,16 +108,18 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) {
     });
 }
 
-uint32_t ApiControlSetWatermark::SetParameter(uint32_t id, void** data, uint32_t size) {
-    // The host still announces a handle with its 32-bit size.
-    constexpr uint32_t kAnnouncedSize = 4;
-    if ((id != 0 && id != kWatermarkBlockId) || size != kAnnouncedSize || data == nullptr)
-        return kParameterRefused;
-    m_hResModule = static_cast<HMODULE>(*data);
-    return sizeof(void*);
+uint32_t ApiControlSetWatermark::SetParameter(uint32_t id, void** data, uint32_t size) noexcept {
+    return CatchAll(kParameterRefused, [&]() -> uint32_t {
+        // The host still announces a handle with its 32-bit size.
+        constexpr uint32_t kAnnouncedSize = 4;
+        if ((id != 0 && id != kWatermarkBlockId) || size != kAnnouncedSize || data == nullptr)
+            return kParameterRefused;
+        m_hResModule = static_cast<HMODULE>(*data);
+        return sizeof(void*);
+    });
 }
 
-uint32_t ApiControlSetWatermark::LeavePage() {
+uint32_t ApiControlSetWatermark::LeavePage() noexcept {
     return CatchAll(0U, [this] {
         if (!AcceptPageList(false))
             return 0U;
@@ -158,7 +162,8 @@ LSTATUS ApiControlSetWatermark::CanOpenPrinterDriverData(REGSAM access) const {
 }
 
 void ApiControlSetWatermark::CreatePageDialog(HWND parent) {
-    m_hDlg = CreateDialogParamW(m_hResModule, MAKEINTRESOURCEW(GetDialogTemplateId()), parent, PageDlgProc, 0);
+    m_hDlg = CreateDialogParamW(m_hResModule, MAKEINTRESOURCEW(GetDialogTemplateId()), parent,
+                                WindowProcedure<PageDlgProc>, 0);
 }
 
 // Afterwards no window knows the page or a procedure of this module, and the page knows no window.

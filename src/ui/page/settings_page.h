@@ -29,40 +29,40 @@ public:
     ~ApiControlSetWatermark();
 
     // The host's slots (settings_page.cpp, but for `ApplyChanges` and `OnControlCommand`)
-    void* Destroy(uint32_t flags) override;
-    uint32_t GetKind() override { return kControlSetKindPage; }
-    uint32_t GetControlSetId() override { return m_ControlSetId; }
-    uint32_t GetTitleId() override;
-    uint32_t Reserved4() override { return 0; }
-    const wchar_t* GetTitle() override { return L"Watermark"; }
-    SIZE* GetDialogSize(SIZE* size) override;
-    SIZE* GetDefaultSize(SIZE* size) override;
-    void SetPosition(int32_t x, int32_t y) override { m_Position = {x, y}; }
-    void SetExtent(uint32_t x, uint32_t y) override { m_Extent = {x, y}; }
-    uint32_t GetExtentX() override { return m_Extent.cx; }
-    uint32_t GetExtentY() override { return m_Extent.cy; }
-    uint64_t GetUserData() override { return m_UserData; }
-    uint32_t Reserved13(uint8_t) override { return 0; }
-    uint32_t Reserved14(uint16_t) override { return 1; }
-    uint32_t ShowPage(HWND parent) override;
-    void ActivatePage(uint32_t) override;
-    uint32_t ValidateSettings(uint32_t) override;
-    uint32_t Reserved18() override { return 1; }
-    uint32_t ApplyChanges() override;
-    void SetOwner(CApiCtrlSetCollection* owner) override { m_pOwner = owner; }
-    CApiCtrlSetCollection* GetOwner() override { return m_pOwner; }
-    void AttachHost(CApiDriverHost* host) override;
-    void Reserved23(void*) override {}
-    uint32_t Reserved24() override { return 1; }
-    void SetDefaultsMode(uint8_t on) override { m_bDefaultsMode = on; }
-    uint8_t IsDefaultsMode() override { return m_bDefaultsMode; }
-    uint32_t GetParameter(uint32_t, void*, uint32_t) override { return kParameterRefused; }
-    uint32_t SetParameter(uint32_t id, void** data, uint32_t size) override;
-    uint32_t LeavePage() override;
-    uint32_t OnControlCommand(HWND control) override;
-    void Reserved31() override {}
-    void Reserved32() override {}
-    void* Reserved33() override { return nullptr; }
+    void* Destroy(uint32_t flags) noexcept override;
+    uint32_t GetKind() noexcept override { return kControlSetKindPage; }
+    uint32_t GetControlSetId() noexcept override { return m_ControlSetId; }
+    uint32_t GetTitleId() noexcept override;
+    uint32_t Reserved4() noexcept override { return 0; }
+    const wchar_t* GetTitle() noexcept override { return L"Watermark"; }
+    SIZE* GetDialogSize(SIZE* size) noexcept override;
+    SIZE* GetDefaultSize(SIZE* size) noexcept override;
+    void SetPosition(int32_t x, int32_t y) noexcept override { m_Position = {x, y}; }
+    void SetExtent(uint32_t x, uint32_t y) noexcept override { m_Extent = {x, y}; }
+    uint32_t GetExtentX() noexcept override { return m_Extent.cx; }
+    uint32_t GetExtentY() noexcept override { return m_Extent.cy; }
+    uint64_t GetUserData() noexcept override { return m_UserData; }
+    uint32_t Reserved13(uint8_t) noexcept override { return 0; }
+    uint32_t Reserved14(uint16_t) noexcept override { return 1; }
+    uint32_t ShowPage(HWND parent) noexcept override;
+    void ActivatePage(uint32_t) noexcept override;
+    uint32_t ValidateSettings(uint32_t) noexcept override;
+    uint32_t Reserved18() noexcept override { return 1; }
+    uint32_t ApplyChanges() noexcept override;
+    void SetOwner(CApiCtrlSetCollection* owner) noexcept override { m_pOwner = owner; }
+    CApiCtrlSetCollection* GetOwner() noexcept override { return m_pOwner; }
+    void AttachHost(CApiDriverHost* host) noexcept override;
+    void Reserved23(void*) noexcept override {}
+    uint32_t Reserved24() noexcept override { return 1; }
+    void SetDefaultsMode(uint8_t on) noexcept override { m_bDefaultsMode = on; }
+    uint8_t IsDefaultsMode() noexcept override { return m_bDefaultsMode; }
+    uint32_t GetParameter(uint32_t, void*, uint32_t) noexcept override { return kParameterRefused; }
+    uint32_t SetParameter(uint32_t id, void** data, uint32_t size) noexcept override;
+    uint32_t LeavePage() noexcept override;
+    uint32_t OnControlCommand(HWND control) noexcept override;
+    void Reserved31() noexcept override {}
+    void Reserved32() noexcept override {}
+    void* Reserved33() noexcept override { return nullptr; }
     // Slot 34, the page's own. Both buffers hold `kTextCapacity` characters.
     virtual uint32_t LoadResString(uint32_t id, wchar_t* wide, char* narrow);
 
@@ -184,7 +184,7 @@ private:
     void RefreshCheckBox(uint32_t id) const;
 
     // The dialog procedure (messages)
-    static INT_PTR CALLBACK PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void PaintPreview(const PAINTSTRUCT& paint);
@@ -265,7 +265,7 @@ private:
     void CreateLockIcon();
     void DestroyLockIcon();
     void DropLockIconIfUnlocked();
-    static LRESULT CALLBACK LockIconProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT LockIconProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void DrawLockIcon(HWND icon) const;
     void Unlock();
 
@@ -299,7 +299,7 @@ private:
 
     // The font list (fonts)
     void FillFontCombo(HWND dialog);
-    static int CALLBACK EnumFontFamProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM page);
+    static int CALLBACK EnumFontFamProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM page) noexcept;
     void AddFontFace(std::wstring_view face);
     void SortFontFaces();
     void SetComboDropWidth(HWND dialog, uint32_t id) const;
@@ -320,7 +320,7 @@ private:
     // Bold, italic and the tooltip (toolbar)
     HWND CreateStyleToolbar();
     void SubclassToolbar();
-    static LRESULT CALLBACK ToolbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT ToolbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnToolbarMouseMove(uint32_t x);
     void OnToolbarKey();
     void OnStyleCommand();
@@ -332,11 +332,11 @@ private:
 
     // The keyboard on the push buttons (buttons)
     void SubclassButtons();
-    static LRESULT CALLBACK NewButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK DeleteButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SaveButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK BrowseButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ExtraButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT NewButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT DeleteButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT SaveButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT BrowseButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT ExtraButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT ButtonProc(PushButton button, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnButtonKey(PushButton button, WPARAM key);
     void RunButton(PushButton button);
@@ -344,7 +344,7 @@ private:
     // Moving and rotating on the preview (tools)
     void UpdateToolButtons();
     void CreateToolButton(ToolButton& button, HWND preview, POINT at, Tool tool, int id);
-    static LRESULT CALLBACK ToolButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT ToolButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void DrawToolButton(HDC dc, Tool tool) const;
     void SelectTool(Tool tool);
     void OnMouseMessage(UINT message, POINT at);

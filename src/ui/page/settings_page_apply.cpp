@@ -73,7 +73,7 @@ uint8_t ResolutionModelClass(const HostInfoRecord* hostInfo) {
 
 }  // namespace
 
-uint32_t ApiControlSetWatermark::ApplyChanges() {
+uint32_t ApiControlSetWatermark::ApplyChanges() noexcept {
     return CatchAll(0U, [this] {
         if (!m_pPrivateCopy || !m_pWMList)
             return 0U;

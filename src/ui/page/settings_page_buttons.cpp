@@ -27,8 +27,9 @@ bool g_ButtonFocus[std::size(kButtonKeys)];
 }  // namespace
 
 void ApiControlSetWatermark::SubclassButtons() {
-    constexpr WNDPROC kProcedures[kButtonCount] = {NewButtonProc, DeleteButtonProc, SaveButtonProc, BrowseButtonProc,
-                                                   ExtraButtonProc};
+    constexpr WNDPROC kProcedures[kButtonCount] = {WindowProcedure<NewButtonProc>, WindowProcedure<DeleteButtonProc>,
+                                                   WindowProcedure<SaveButtonProc>, WindowProcedure<BrowseButtonProc>,
+                                                   WindowProcedure<ExtraButtonProc>};
     for (size_t button = 0; button < kButtonCount; ++button) {
         WindowSubclass& subclass = m_ButtonSubclasses[button];
         subclass.Attach(DialogItem(m_hDlg, kButtonKeys[button].id), kProcedures[button], this);

@@ -35,9 +35,11 @@ void ApiControlSetWatermark::FillFontCombo(HWND dialog) {
     SetComboDropWidth(dialog, IDC_FONT);
 }
 
-int ApiControlSetWatermark::EnumFontFamProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM page) {
-    CatchAll([&] { ParameterAs<ApiControlSetWatermark*>(page)->AddFontFace(FieldText(font->lfFaceName)); });
-    return 1;
+int ApiControlSetWatermark::EnumFontFamProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM page) noexcept {
+    return CatchAll(1, [&] {
+        ParameterAs<ApiControlSetWatermark*>(page)->AddFontFace(FieldText(font->lfFaceName));
+        return 1;
+    });
 }
 
 void ApiControlSetWatermark::AddFontFace(std::wstring_view face) {

@@ -44,7 +44,7 @@ void ApiControlSetWatermark::CreateLockIcon() {
     m_hLockIcon =
         CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP, at.x, at.y, size.cx,
                         size.cy, sheet, ParameterAs<HMENU>(UINT_PTR{IDC_LOCK_ICON}), m_hResModule, nullptr);
-    m_pfnLockIconProc.Attach(m_hLockIcon, LockIconProc, this);
+    m_pfnLockIconProc.Attach(m_hLockIcon, WindowProcedure<LockIconProc>, this);
 }
 
 void ApiControlSetWatermark::DestroyLockIcon() {
@@ -88,18 +88,20 @@ void ApiControlSetWatermark::DrawLockIcon(HWND icon) const {
     m_LockBitmap.Draw(WindowDC{icon}.get(), kLockPictureOffset);
 }
 
-uint32_t ApiControlSetWatermark::OnControlCommand(HWND control) {
-    CatchAll([&] {
-        if (m_hLockIcon == nullptr || control != m_hLockIcon || !IsPasswordStored(kPasswordValue))
-            return;
-        FetchDeviceMode();
-        const UnlockAnswer answer = AskForPassword(m_hDlg, m_pDriverSettings, m_pOwner);
-        if (answer == UnlockAnswer::kRight)
-            Unlock();
-        else if (answer == UnlockAnswer::kWrong)
-            ShowMessageById(IDS_PASSWORD_WRONG, IDS_PASSWORD_TITLE, MB_ICONEXCLAMATION);
+uint32_t ApiControlSetWatermark::OnControlCommand(HWND control) noexcept {
+    return CatchAll(uint32_t{1}, [&] {
+        CatchAll([&] {
+            if (m_hLockIcon == nullptr || control != m_hLockIcon || !IsPasswordStored(kPasswordValue))
+                return;
+            FetchDeviceMode();
+            const UnlockAnswer answer = AskForPassword(m_hDlg, m_pDriverSettings, m_pOwner);
+            if (answer == UnlockAnswer::kRight)
+                Unlock();
+            else if (answer == UnlockAnswer::kWrong)
+                ShowMessageById(IDS_PASSWORD_WRONG, IDS_PASSWORD_TITLE, MB_ICONEXCLAMATION);
+        });
+        return 1;
     });
-    return 1;
 }
 
 void ApiControlSetWatermark::Unlock() {

@@ -33,7 +33,7 @@ UINT OwnerDrawnItemWidth(uint8_t language) {
 
 INT_PTR ApiControlSetWatermark::PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* page = UserDataOf<ApiControlSetWatermark>(window);
-    return page != nullptr ? CatchAll(0, [&] { return page->OnMessage(message, wParam, lParam); }) : 0;
+    return page != nullptr ? page->OnMessage(message, wParam, lParam) : 0;
 }
 
 INT_PTR ApiControlSetWatermark::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -69,7 +69,7 @@ HWND ApiControlSetWatermark::CreateStyleToolbar() {
 }
 
 void ApiControlSetWatermark::SubclassToolbar() {
-    m_ToolbarSubclass.Attach(DialogItem(m_hDlg, IDC_STYLE_TOOLBAR), ToolbarProc, this);
+    m_ToolbarSubclass.Attach(DialogItem(m_hDlg, IDC_STYLE_TOOLBAR), WindowProcedure<ToolbarProc>, this);
 }
 
 LRESULT ApiControlSetWatermark::ToolbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -46,7 +46,7 @@ void ApiControlSetWatermark::CreateToolButton(ToolButton& button, HWND preview, 
     button.page = this;
     HWND window = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, at.x, at.y, kToolSize, kToolSize, preview,
                                   ParameterAs<HMENU>(INT_PTR{id}), m_hResModule, nullptr);
-    button.subclass.Attach(window, ToolButtonProc, &button);
+    button.subclass.Attach(window, WindowProcedure<ToolButtonProc>, &button);
 }
 
 LRESULT ApiControlSetWatermark::ToolButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
