@@ -141,6 +141,37 @@ TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
     }
 }
 
+// The user's list usually holds the predefined watermarks too, some of them made their own.
+TEST_F(ListProtection, PredefinedWatermarksThatStoodInGiveWayToTheUsersOwn) {
+    Records stored(kPredefinedNames.size());
+    list.BuildPredefined(stored.data());
+    CopyToField(stored[2].Text, L"Not final");
+    stored[2].Size = 33;
+    stored.push_back(Mark(L"Mine"));
+    Put(host.userStore, stored);
+    host.sharedStore = {};
+    int reads = 0;
+    host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads <= 2; };
+    ASSERT_TRUE(list.LoadFromRegistry());
+    host.onCall = nullptr;
+    ASSERT_EQ(ListedNames(), kPredefinedNames);
+
+    Add(Mark(L"New"));
+    Records expected{Mark(L"New")};
+    expected.insert(expected.end(), stored.begin(), stored.end());
+    list.SaveToRegistry();
+    EXPECT_EQ(host.userStore, StoreOf(expected));
+    list.SaveToRegistry();
+    EXPECT_EQ(host.userStore, StoreOf(expected));
+
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Names names{L"New"};
+    names.insert(names.end(), kPredefinedNames.begin(), kPredefinedNames.end());
+    names.emplace_back(L"Mine");
+    EXPECT_EQ(ListedNames(), names);
+    EXPECT_STREQ(list.FindRecordByName(L"DRAFT")->Text, L"Not final");
+}
+
 TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {
     WMSettingsRecord diagonal = Mark(L"Diagonal");
     diagonal.AngleFromDiagonal = 1;
