@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kAfterTheListed = std::numeric_limits<size_t>::max();
 
-// The record less what the page and the preview rewrite merely to show it. The preview's other write-backs follow
-// an edit, or concern images, which no predefined watermark is.
+// The record less what the page and the preview rewrite merely to show it. What the preview works out while it draws
+// goes into the unedited record as well (`CWMSettings::SetFitted`).
 WMSettingsRecord UserChoices(WMSettingsRecord record) {
     std::ranges::fill(record.ColorName, L'\0');
     record.RecalcSpacing = 0;

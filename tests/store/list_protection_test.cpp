@@ -95,6 +95,30 @@ TEST_F(ListProtection, ShowingTheListIsNoChange) {
     EXPECT_EQ(host.userStore, m_Before.first);
 }
 
+// As the preview does while it draws.
+TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
+    ASSERT_TRUE(list.LoadFromRegistry());
+    CWMSettings& mine = list.FindNodeByName(L"Mine")->Settings;
+    mine.SetFitted(kItemOffsetX, 7);
+    mine.SetFitted(kItemImageColor, 1);
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
+
+    mine.SetNumber(kItemOffsetY, 5);
+    mine.SetFitted(kItemOffsetY, 6);
+    list.SaveToRegistry();
+    WMSettingsRecord moved = Mark(L"Mine");
+    moved.OffsetX = 7;
+    moved.OffsetY = 6;
+    moved.ImageColor = 1;
+    EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
+
+    // Put back as it was read, it is stored as it was read.
+    mine.SetNumber(kItemOffsetY, 0);
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
+}
+
 TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     const std::function<void()> changes[] = {
         [this] { Add(Mark(L"New")); },
