@@ -110,9 +110,9 @@ std::optional<VisiblePart> CDrawPreview::PlaceImage(const CRasterImage& image, c
         PlaceWatermark(box, {.size = view.TrueSize()});
         return VisiblePartOf(view, FittedPercent(view), {});
     }
-    WMSettingsRecord& mark = *m_pSettings->GetRecord();
     if (options.fitsPage)
-        mark.ImageScale = FittedPercent(view);
+        m_pSettings->SetFitted(kItemImageScale, static_cast<int32_t>(FittedPercent(view)));
+    const WMSettingsRecord& mark = *m_pSettings->GetRecord();
     const bool turnsAboutCenter = mark.AnchorAtCenter != 0 || options.fitsPage;
     PlaceWatermark(box, {view.TrueSize(), view.angle, {mark.OffsetX, mark.OffsetY}, turnsAboutCenter});
     return VisiblePartOf(view, mark.ImageScale, {mark.OffsetX, mark.OffsetY});
@@ -126,10 +126,9 @@ bool CDrawPreview::PrepareImage(CRasterImage& image, const ImageOptions& options
     if (reduces && !image.Resample(part.reduced.cx, part.reduced.cy))
         return false;
 
-    WMSettingsRecord& mark = *m_pSettings->GetRecord();
     if (!IsColorOutput(*m_pDriverHost, m_pDriverSettings))
-        mark.ImageColor = 0;
-    if (mark.ImageColor == 0)
+        m_pSettings->SetFitted(kItemImageColor, 0);
+    if (m_pSettings->GetRecord()->ImageColor == 0)
         image.GrayScale();
 
     const HostInfoRecord* hostInfo = m_pDriverHost->GetHostInfo();

@@ -140,7 +140,7 @@ UniqueFont CDrawPreview::CreateTextFont(HDC dc) const {
 
 // Gives the spacing in pixels, after working it out anew if the watermark asks for that.
 int32_t CDrawPreview::UpdateSpacing(const PageBox& box, SizeF inkSize) {
-    WMSettingsRecord& mark = *m_pSettings->GetRecord();
+    const WMSettingsRecord& mark = *m_pSettings->GetRecord();
     if (mark.RecalcSpacing == 0)
         return SpacingInPixels(mark.Spacing, m_MmPerPixel);
 
@@ -149,7 +149,7 @@ int32_t CDrawPreview::UpdateSpacing(const PageBox& box, SizeF inkSize) {
     const double angle = WatermarkAngle();
     const CopySpacing spacing =
         SpacingToFill(box.size, TurnedSize(inkSize, angle), angle, mark.Copies, m_MmPerPixel, metric);
-    mark.RecalcSpacing = 0;
-    mark.Spacing = spacing.millimetres;
+    m_pSettings->SetFitted(kItemRecalcSpacing, 0);
+    m_pSettings->SetFitted(kItemSpacing, spacing.millimetres);
     return spacing.pixels;
 }

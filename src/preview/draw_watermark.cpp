@@ -58,9 +58,8 @@ POINT CDrawPreview::PlaceWatermark(const PageBox& box, const WatermarkPose& pose
     const WatermarkPosition position = PositionOnPage(pose, box.size, RecallPosition());
     RememberPosition(position.next);
     if (!pose.turnsAboutCenter) {
-        WMSettingsRecord& mark = *m_pSettings->GetRecord();
-        mark.OffsetX = position.next.offset.x;
-        mark.OffsetY = position.next.offset.y;
+        m_pSettings->SetFitted(kItemOffsetX, position.next.offset.x);
+        m_pSettings->SetFitted(kItemOffsetY, position.next.offset.y);
     }
     m_Anchor = AnchorPoint(box, pose, position.shift, PageCount() > 1);
     return position.shift;

@@ -131,6 +131,7 @@ WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool sha
     entry->Unedited = record;
     TerminateTexts(entry->Unedited);
     entry->Node.Settings.SetRecord(&entry->Unedited);
+    entry->Node.Settings.TrackUnedited(&entry->Unedited);
     entry->Node.FromSharedStore = shared ? 1 : 0;
 
     WMListNode& last = m_Entries.empty() ? *m_pHead : m_Entries.back()->Node;

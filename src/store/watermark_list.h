@@ -81,6 +81,8 @@ private:
         // The bytes that the node was read from. They are stored again while the user's choices are unedited, so
         // that what fitted them to this machine stays off the stores.
         std::optional<WMSettingsRecord> Stored;
+        // One of the predefined watermarks that stood in for a list that could not be read.
+        bool StandsIn = false;
     };
 
     // A stored record that the list does not show, and that a save writes back as it was.
@@ -110,7 +112,7 @@ private:
     void SavePart(ValueStoreKind store);
     static bool IsUnedited(const Entry& entry);
     bool HasUserChanged(bool shared);
-    std::vector<WMSettingsRecord> RecordsToStore(bool shared);
+    std::vector<WMSettingsRecord> RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
 
     CApiDriverHost* m_pHost;
     const DriverSettingsRecord* m_pDriverSettings;

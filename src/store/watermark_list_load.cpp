@@ -72,10 +72,12 @@ bool CWMarkLinkFromToReg::ListUserRecords(std::span<const WMSettingsRecord> reco
     for (size_t position = 0; position < records.size(); ++position) {
         WMSettingsRecord record = records[position];
         complete = complete && FitToPaper(record, *m_pHost);
-        if (complete)
+        if (complete) {
             Append(record, false, stored ? &records[position] : nullptr);
-        else
+            m_Entries.back()->StandsIn = !stored;
+        } else {
             m_UserPart.Unlisted.push_back({position, records[position]});
+        }
     }
     return complete;
 }

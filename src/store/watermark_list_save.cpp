@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kAfterTheListed = std::numeric_limits<size_t>::max();
 
-// The record less what the page and the preview rewrite merely to show it. The preview's other write-backs follow
-// an edit, or concern images, which no predefined watermark is.
+// The record less what the page and the preview rewrite merely to show it. What the preview works out while it draws
+// goes into the unedited record as well (`CWMSettings::SetFitted`).
 WMSettingsRecord UserChoices(WMSettingsRecord record) {
     std::ranges::fill(record.ColorName, L'\0');
     record.RecalcSpacing = 0;
@@ -27,11 +27,15 @@ bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) 
     return std::memcmp(&choices[0], &choices[1], sizeof(WMSettingsRecord)) == 0;
 }
 
+bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
+    return _wcsnicmp(one.Name, other.Name, std::size(one.Name) - 1) == 0;
+}
+
 // Puts a record back where it was, but never ahead of a listed namesake, which it would hide from the next load.
 void Reinsert(std::vector<WMSettingsRecord>& records, const WMSettingsRecord& record, size_t position) {
     position = std::min(position, records.size());
     for (size_t index = position; index < records.size(); ++index) {
-        if (_wcsnicmp(records[index].Name, record.Name, std::size(record.Name) - 1) == 0)
+        if (HaveSameName(records[index], record))
             position = index + 1;
     }
     records.insert(records.begin() + static_cast<ptrdiff_t>(position), record);
@@ -51,7 +55,7 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
     std::vector<WMSettingsRecord> records = RecordsToStore(shared);
-    const size_t listed = records.size();
+    size_t listed = records.size();
 
     if (part.State != StoredListState::Read) {
         if (records.empty()) {
@@ -66,6 +70,8 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
         if (now.State == StoredListState::Read) {
             if (!changed)
                 return;
+            records = RecordsToStore(shared, now.Records);
+            listed = records.size();
             records.insert(records.end(), now.Records.begin(), now.Records.end());
         } else if (!changed && !(part.State == StoredListState::Absent && now.State == StoredListState::Absent)) {
             return;
@@ -89,13 +95,27 @@ bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
            });
 }
 
-std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared) {
+// A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
+// which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
+std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared,
+                                                                  std::span<const WMSettingsRecord> found) {
+    const Part& part = PartOf(shared);
+    const auto isFound = [&](const WMSettingsRecord& record) {
+        return std::ranges::any_of(found, [&](const auto& other) { return HaveSameName(other, record); }) ||
+               std::ranges::any_of(part.Unlisted,
+                                   [&](const auto& other) { return HaveSameName(other.Record, record); });
+    };
     std::vector<WMSettingsRecord> records;
     for (const auto& entry : m_Entries) {
-        if ((entry->Node.FromSharedStore != 0) == shared)
-            records.push_back(entry->Stored && IsUnedited(*entry) ? *entry->Stored : *entry->Node.Settings.GetRecord());
+        if ((entry->Node.FromSharedStore != 0) != shared)
+            continue;
+        const bool unedited = IsUnedited(*entry);
+        const WMSettingsRecord& record = *entry->Node.Settings.GetRecord();
+        if (entry->StandsIn && unedited && isFound(record))
+            continue;
+        records.push_back(entry->Stored && unedited ? *entry->Stored : record);
     }
-    for (const UnlistedRecord& unlisted : PartOf(shared).Unlisted)
+    for (const UnlistedRecord& unlisted : part.Unlisted)
         Reinsert(records, unlisted.Record, unlisted.Position);
     return records;
 }

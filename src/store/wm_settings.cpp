@@ -147,6 +147,16 @@ void CWMSettings::SetNumber(WMItem item, int32_t value) {
         SetItem(item, &value);
 }
 
+void CWMSettings::SetFitted(WMItem item, int32_t value) {
+    const ItemField field = FieldOf(item);
+    if (field.Type != ItemType::Number)
+        return;
+    if (m_pUnedited != nullptr &&
+        std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) == 0)
+        std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, &value, field.Bytes);
+    SetItem(item, &value);
+}
+
 std::wstring_view CWMSettings::GetText(WMItem item) const {
     const ItemField field = FieldOf(item);
     return field.Type == ItemType::WideText ? WideTextWithin(AddressOf(m_Record, field), field.Bytes) : L"";

@@ -40,6 +40,13 @@ public:
     CWMSettings() = default;
     explicit CWMSettings(CApiDriverHost* host) : m_pHost{host} {}
     explicit CWMSettings(const WMSettingsRecord* record) { SetRecord(record); }
+    // The unedited record belongs to the node of a list, so a copy tracks none.
+    CWMSettings(const CWMSettings& other) : m_Record{other.m_Record}, m_pHost{other.m_pHost} {}
+    CWMSettings& operator=(const CWMSettings& other) {
+        m_Record = other.m_Record;
+        m_pHost = other.m_pHost;
+        return *this;
+    }
 
     WMSettingsRecord* GetRecord() { return &m_Record; }
     const WMSettingsRecord* GetRecord() const { return &m_Record; }
@@ -54,6 +61,11 @@ public:
     // The same without the casts. An item of another type reads as 0 or empty, and is not written.
     int32_t GetNumber(WMItem item) const;
     void SetNumber(WMItem item, int32_t value);
+    // A number that fits the watermark to the printer or the page, which the user has not chosen. Unless the user has
+    // changed that item, it goes into the unedited record too, so that it does not count as an edit.
+    void SetFitted(WMItem item, int32_t value);
+    // What the record would hold if nobody had edited it, or null.
+    void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;
     void SetText(WMItem item, std::wstring_view text);
     std::string_view GetFontFace() const;
@@ -73,6 +85,7 @@ public:
 private:
     WMSettingsRecord m_Record{};
     CApiDriverHost* m_pHost = nullptr;
+    WMSettingsRecord* m_pUnedited = nullptr;
 };
 
 // Bold and italic count only in a style that has no other bit set.

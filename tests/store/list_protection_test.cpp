@@ -95,6 +95,30 @@ TEST_F(ListProtection, ShowingTheListIsNoChange) {
     EXPECT_EQ(host.userStore, m_Before.first);
 }
 
+// As the preview does while it draws.
+TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
+    ASSERT_TRUE(list.LoadFromRegistry());
+    CWMSettings& mine = list.FindNodeByName(L"Mine")->Settings;
+    mine.SetFitted(kItemOffsetX, 7);
+    mine.SetFitted(kItemImageColor, 1);
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
+
+    mine.SetNumber(kItemOffsetY, 5);
+    mine.SetFitted(kItemOffsetY, 6);
+    list.SaveToRegistry();
+    WMSettingsRecord moved = Mark(L"Mine");
+    moved.OffsetX = 7;
+    moved.OffsetY = 6;
+    moved.ImageColor = 1;
+    EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
+
+    // Put back as it was read, it is stored as it was read.
+    mine.SetNumber(kItemOffsetY, 0);
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
+}
+
 TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     const std::function<void()> changes[] = {
         [this] { Add(Mark(L"New")); },
@@ -139,6 +163,37 @@ TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
         list.SaveToRegistry();
         EXPECT_EQ(after, StoreOf(expected));
     }
+}
+
+// The user's list usually holds the predefined watermarks too, some of them made their own.
+TEST_F(ListProtection, PredefinedWatermarksThatStoodInGiveWayToTheUsersOwn) {
+    Records stored(kPredefinedNames.size());
+    list.BuildPredefined(stored.data());
+    CopyToField(stored[2].Text, L"Not final");
+    stored[2].Size = 33;
+    stored.push_back(Mark(L"Mine"));
+    Put(host.userStore, stored);
+    host.sharedStore = {};
+    int reads = 0;
+    host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads <= 2; };
+    ASSERT_TRUE(list.LoadFromRegistry());
+    host.onCall = nullptr;
+    ASSERT_EQ(ListedNames(), kPredefinedNames);
+
+    Add(Mark(L"New"));
+    Records expected{Mark(L"New")};
+    expected.insert(expected.end(), stored.begin(), stored.end());
+    list.SaveToRegistry();
+    EXPECT_EQ(host.userStore, StoreOf(expected));
+    list.SaveToRegistry();
+    EXPECT_EQ(host.userStore, StoreOf(expected));
+
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Names names{L"New"};
+    names.insert(names.end(), kPredefinedNames.begin(), kPredefinedNames.end());
+    names.emplace_back(L"Mine");
+    EXPECT_EQ(ListedNames(), names);
+    EXPECT_STREQ(list.FindRecordByName(L"DRAFT")->Text, L"Not final");
 }
 
 TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {

@@ -1,6 +1,7 @@
 // What reaches the device mode: the pages, Apply, and the defaults.
 
 #include <cstring>
+#include <functional>
 
 #include "tests/ui/page/page_fixture.h"
 
@@ -120,6 +121,88 @@ TEST_F(PageApply, ACentredWatermarkPrintsWhereItsOffsetsShowIt) {
     EXPECT_EQ(Block().Centered, 1);
     page->Type(IDC_OFFSET_Y, L"20");
     EXPECT_EQ(SaveAndApply().Centered, 0);
+}
+
+// A colour image fitted to the page, for a user who looks at it on a grey printer.
+WMSettingsRecord FittedColorImage(WMSettingsRecord logo) {
+    logo.ImageColor = 1;
+    logo.ImageFitToPage = 1;
+    logo.AnchorAtCenter = 0;
+    return logo;
+}
+
+void MakeColorPrinter(standin::DriverHost& host) {
+    host.device.Capabilities |= DeviceCapabilityRecord::kColorDevice;
+    host.info.State &= ~HostInfoRecord::kStateNoColor;
+}
+
+// What the preview works out while it draws fits the watermark to this printer and page: Apply puts it into the
+// device mode, and the stores keep what they held.
+TEST_F(PageApply, WhatThePreviewFitsIsAppliedButNotStored) {
+    const WMSettingsRecord logo = FittedColorImage(ImageMark(L"Logo"));
+    WMSettingsRecord spread = TextMark(L"Spread");
+    spread.AnchorAtCenter = 0;
+    spread.Angle = 30;
+    spread.OffsetX = 10;
+    spread.Copies = 3;
+    spread.RecalcSpacing = 1;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        StoreUsers(shared ? Records{} : Records{logo, spread});
+        host.sharedStore = shared ? StoreOf({logo, spread}) : standin::ValueStore{};
+        const auto stored = std::pair(host.userStore, host.sharedStore);
+        host.SetMonochrome();
+        Choose(logo.Name);
+        Open();
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(Block().ImageColor, 0U);
+        EXPECT_NE(Block().ImageScale, logo.ImageScale);
+        page->Pick(IDC_WATERMARK_LIST, spread.Name);
+        EXPECT_TRUE(page->Apply());
+        EXPECT_NE(Block().Spacing, 0);
+        EXPECT_EQ(std::pair(host.userStore, host.sharedStore), stored);
+
+        page.reset();
+        MakeColorPrinter(host);
+        Choose(logo.Name);
+        Open();
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(Block().ImageColor, 1U);
+        EXPECT_EQ(std::pair(host.userStore, host.sharedStore), stored);
+        page.reset();
+    }
+}
+
+TEST_F(PageApply, WhatTheUserChangesOfAFittedImageIsStored) {
+    const WMSettingsRecord logo = FittedColorImage(ImageMark(L"Logo"));
+    const struct {
+        bool gray;
+        std::function<void(PageDriver&)> edit;
+        std::function<void(const WMSettingsRecord&)> expect;
+    } cases[] = {
+        {false, [](PageDriver& page) { page.Pick(IDC_IMAGE_COLOR, 0); },
+         [](const WMSettingsRecord& mark) { EXPECT_EQ(mark.ImageColor, 0U); }},
+        {false, [](PageDriver& page) { page.Type(IDC_SCALE, L"70"); },
+         [](const WMSettingsRecord& mark) {
+             EXPECT_EQ(std::tuple(int{mark.ImageFitToPage}, mark.ImageScale), std::tuple(0, 70U));
+         }},
+        {false, [](PageDriver& page) { page.Type(IDC_OFFSET_X, L"10"); },
+         [](const WMSettingsRecord& mark) { EXPECT_EQ(mark.OffsetX, 10); }},
+        {true, [](PageDriver& page) { page.Type(IDC_INTENSITY, L"60"); },
+         [](const WMSettingsRecord& mark) { EXPECT_EQ(mark.ImageIntensity, 60U); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        MakeColorPrinter(host);
+        if (test.gray)
+            host.SetMonochrome();
+        OpenOn(logo);
+        test.edit(*page);
+        SaveAndApply();
+        ASSERT_EQ(Stored().size(), 1U);
+        test.expect(Stored().front());
+        page.reset();
+    }
 }
 
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
