@@ -18,7 +18,8 @@ inline constexpr uint32_t kHostDataResourceModule = 2;
 // The caller owns the bitmaps.
 class CApiPlugInModule_110 {
 public:
-    using FreeFunction = void (*)(void* memory);
+    // The host frees what the module allocated for it with this, and cannot catch what it throws.
+    using FreeFunction = void (*)(void* memory) noexcept;
 
     virtual uint32_t Reserved0() noexcept = 0;                                // 0
     virtual FreeFunction GetFreeFunction() noexcept = 0;                      // 1

@@ -10,7 +10,8 @@ CPlugInModuleV3::CPlugInModuleV3(HINSTANCE module, const char* name, uint32_t na
     : m_hInstance{module}, m_pName{name}, m_NameId{nameId}, m_DescriptionId{descriptionId}, m_BitmapId{bitmapId} {}
 
 CPlugInModuleV3::FreeFunction CPlugInModuleV3::GetFreeFunction() noexcept {
-    return CatchAll(FreeFunction{}, []() -> FreeFunction { return [](void* memory) { ::operator delete(memory); }; });
+    return CatchAll(FreeFunction{},
+                    []() -> FreeFunction { return [](void* memory) noexcept { ::operator delete(memory); }; });
 }
 
 uint32_t CPlugInModuleV3::GetInfo(uint32_t kind, void* buffer) noexcept {
