@@ -81,6 +81,16 @@ protected:
     ~CApiControlSet() = default;
 };
 
+// The settings page: a control set with one slot of its own.
+class CApiControlSetPage : public CApiControlSet {
+public:
+    // Both buffers hold 260 characters.
+    virtual uint32_t LoadResString(uint32_t id, wchar_t* wide, char* narrow) noexcept = 0;  // 34
+
+protected:
+    ~CApiControlSetPage() = default;
+};
+
 // Exports of the module that `CApiDriverHost::GetUIModuleHandle` names. Any of them may be missing.
 inline constexpr char kSmallHelpExport[] = "CallSmallHelp";
 using SmallHelpFunction = void(HWND window, uint32_t helpId, CApiCtrlSetCollection* owner);

@@ -216,6 +216,7 @@ TEST(SlotNumbers, ControlSet) {
         {28, &Api::SetParameter}, {29, &Api::LeavePage},        {30, &Api::OnControlCommand}, {31, &Api::Reserved31},
         {32, &Api::Reserved32},   {33, &Api::Reserved33},
     });
+    ExpectSlots({{0, &CApiControlSetPage::Destroy}, {34, &CApiControlSetPage::LoadResString}});
 }
 
 TEST(SlotNumbers, FeatureSet) {

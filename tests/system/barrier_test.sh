@@ -44,7 +44,7 @@ expect "what the check looks at in a sample" "$(grep '^found' found | sort | xar
 cd "$SOURCES"
 check $(find . \( -name '*.h' -o -name '*.cpp' \) -print | sort) >"$SCRATCH/found"
 for needed in GetClass InstallModule RunPZModuleCmd DllMain CControlSetWatermark::ConvertPrivateData \
-    ApiControlSetWatermark::ShowPage CWatermark::OutputPage WindowProcedure CFontManager::GetGlyphOutline \
+    ApiControlSetWatermark::ShowPage ApiControlSetWatermark::LoadResString CWatermark::OutputPage WindowProcedure CFontManager::GetGlyphOutline \
     CObjFont::GetFontManager CObjBitmap::SelectBitmap; do
     grep -qx "found $needed" "$SCRATCH/found" || fail "the check did not find $needed"
 done

@@ -131,7 +131,7 @@ uint32_t ApiControlSetWatermark::LeavePage() noexcept {
     });
 }
 
-uint32_t ApiControlSetWatermark::LoadResString(uint32_t id, wchar_t* wide, char* narrow) {
+uint32_t ApiControlSetWatermark::LoadResString(uint32_t id, wchar_t* wide, char* narrow) noexcept {
     return CatchAll(0U, [&] {
         if (wide == nullptr || narrow == nullptr)
             return 0U;

@@ -23,7 +23,7 @@
 #include "ui/transparent_bitmap.h"
 #include "ui/window_subclass.h"
 
-class ApiControlSetWatermark final : public CApiControlSet, public PageLocalization {
+class ApiControlSetWatermark final : public CApiControlSetPage, public PageLocalization {
 public:
     ApiControlSetWatermark() = default;
     ~ApiControlSetWatermark();
@@ -63,8 +63,7 @@ public:
     void Reserved31() noexcept override {}
     void Reserved32() noexcept override {}
     void* Reserved33() noexcept override { return nullptr; }
-    // Slot 34, the page's own. Both buffers hold `kTextCapacity` characters.
-    virtual uint32_t LoadResString(uint32_t id, wchar_t* wide, char* narrow);
+    uint32_t LoadResString(uint32_t id, wchar_t* wide, char* narrow) noexcept override;
 
     void SetResourceModule(HMODULE module) { m_hResModule = module; }
     void SetControlSetId(uint32_t id) { m_ControlSetId = id; }
