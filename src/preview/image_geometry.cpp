@@ -29,17 +29,17 @@ POINT TopLeft(const ImageView& view, float factor, POINT offset) {
     return {place(box.left, Width(box), offset.x, turned.cx), place(box.top, Height(box), offset.y, turned.cy)};
 }
 
-// The page's two edges along one axis, in image pixels from the image's centre.
-std::pair<double, double> PageEdges(int32_t imageLength, double pageLength, int32_t offsetPercent) {
+// The page's two edges along one axis, in image pixels from the image's centre, which lies where the print puts it.
+std::pair<double, double> PageEdges(double pageLength, int32_t offsetPercent) {
     const double page = std::trunc(pageLength);
-    const double center = imageLength / 2.0 + std::trunc(OffsetDistance(offsetPercent, page));
-    return {std::trunc((imageLength - page) / 2) - center, std::trunc((imageLength + page) / 2) - center};
+    const double center = OffsetPosition(offsetPercent, page);
+    return {-center, page - center};
 }
 
 // The box around the page as it lies on the unturned image.
 RECT CutRectangle(const ImageView& view, float factor, POINT offset) {
-    const auto [left, right] = PageEdges(view.image.cx, Width(view.pageBox) * view.scale, offset.x);
-    const auto [top, bottom] = PageEdges(view.image.cy, Height(view.pageBox) * view.scale, offset.y);
+    const auto [left, right] = PageEdges(Width(view.pageBox) * view.scale, offset.x);
+    const auto [top, bottom] = PageEdges(Height(view.pageBox) * view.scale, offset.y);
     const double cosine = std::cos(ToRadians(view.angle));
     const double sine = std::sin(ToRadians(view.angle));
 

@@ -116,6 +116,9 @@ TEST(VisiblePart, IsCutAndReduced) {
     EXPECT_FALSE(VisiblePartOf(view, 100, {100, 0}));
     EXPECT_FALSE(VisiblePartOf(view, 0, {}));
     EXPECT_EQ(VisiblePartOf({{4000, 1}, 20, 0, view.pageBox}, 100, {})->reduced, (SIZE{300, 1}));
+    // The cut ends where the print puts the page: it rounds the 641.6 image pixels from the page's left edge to the
+    // image's centre, which leaves 160 from the centre to the right edge.
+    EXPECT_EQ(VisiblePartOf({{600, 200}, 2, 0, {10, 10, 411, 210}}, 100, {30, 0})->cut, (RECT{0, 0, 470, 200}));
 }
 
 }  // namespace
