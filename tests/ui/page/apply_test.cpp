@@ -298,6 +298,30 @@ TEST_F(PageApply, AppliesToTheDeviceModeThatTheHostHandedOverLast) {
     EXPECT_NE(uint32_t{host.Settings().WatermarkTextWidth}, 0U);
 }
 
+// The host hands over a device mode of its own without activating the page; the collection passes it on.
+TEST_F(PageApply, ANewDeviceModeBringsTheListAsItIsStoredNow) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    StoreUsers({TextMark(L"A"), TextMark(L"B"), TextMark(L"C")});
+    page->MoveDevMode();
+    EXPECT_THAT(Entries(), ElementsAre(L"C", L"B", L"A"));
+    EXPECT_EQ(Selected(), L"A");
+}
+
+TEST_F(PageApply, ANewDeviceModeGetsTheWatermarkAsItIsStoredNow) {
+    StoreUsers({TextMark(L"A")});
+    Choose(L"A");
+    Open();
+    WMSettingsRecord changed = TextMark(L"A");
+    CopyToField(changed.Text, L"Changed elsewhere");
+    StoreUsers({changed});
+    page->MoveDevMode();
+    EXPECT_EQ(page->Text(IDC_TEXT), L"Changed elsewhere");
+    EXPECT_TRUE(page->Apply());
+    EXPECT_STREQ(Block().Text, L"Changed elsewhere");
+}
+
 TEST_F(PageApply, RestoreDefaultsBringsBackTheDefaultBlockOnEveryKindOfHost) {
     MakeDefaults();
     for (const uint32_t kind : {0U, kHostKindAnsi}) {
