@@ -110,6 +110,8 @@ void CControlSetWatermark::EnsureCurrentBlock(CApiDriverHost& host) {
     if (block == nullptr) {
         const WatermarkPrivateData defaultBlock = MakeDefaultBlock(&host);
         host.AddPrivateBlock(&defaultBlock);
+        // The host's contract: the added block is looked up through the host of `SetHost`, and without one there is
+        // none.
         block = FindWatermarkBlock(m_pHost);
     }
     m_pCurrentBlock = block;
