@@ -1,5 +1,6 @@
-// The one way to write a window, dialog or subclass procedure: `Handler` has the procedure's parameters and result,
-// and runs inside the barrier, which answers 0 when it throws.
+// The one way to write a window or dialog procedure: `Handler` has the procedure's parameters and result, and runs
+// inside the barrier, which answers 0 when it throws. Windows gets a procedure of ours only through these templates and
+// `WindowSubclass::Attach`, which put the barrier around the handler they are given.
 #pragma once
 
 #include <windows.h>
@@ -14,4 +15,16 @@ std::invoke_result_t<decltype(Handler), HWND, UINT, WPARAM, LPARAM> CALLBACK Win
                                                                                              LPARAM lParam) noexcept {
     return CatchAll(decltype(Handler(window, message, wParam, lParam)){},
                     [&] { return Handler(window, message, wParam, lParam); });
+}
+
+// A modeless dialog whose procedure runs `Handler`.
+template <auto Handler>
+HWND CreateDialogFor(HINSTANCE module, const wchar_t* templateName, HWND parent) {
+    return CreateDialogParamW(module, templateName, parent, WindowProcedure<Handler>, 0);
+}
+
+// A modal dialog whose procedure runs `Handler`; the result of `EndDialog`, or -1.
+template <auto Handler>
+INT_PTR DialogBoxFor(HINSTANCE module, const wchar_t* templateName, HWND parent) {
+    return DialogBoxParamW(module, templateName, parent, WindowProcedure<Handler>, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/exception_barrier.h"
+#include "base/window_procedure.h"
 #include "host/resource_ids.h"
 #include "ui/dialog_items.h"
 #include "ui/host_access.h"
@@ -43,8 +44,7 @@ uint32_t CIDTrkPsdConfDlg::DoModal(HWND parent, DriverSettingsRecord* settings, 
     // A null module would stand for the application, which may have a dialog of the same id.
     if (m_hUIModule == nullptr)
         return kNotCreated;
-    return static_cast<uint32_t>(
-        DialogBoxParamW(m_hUIModule, MAKEINTRESOURCEW(GetTemplateId()), parent, WindowProcedure<DialogProc>, 0));
+    return static_cast<uint32_t>(DialogBoxFor<DialogProc>(m_hUIModule, MAKEINTRESOURCEW(GetTemplateId()), parent));
 }
 
 uint32_t CIDTrkPsdConfDlg::GetTemplateId() {

@@ -2,6 +2,8 @@
 # exception out: each window procedure, callback (CALLBACK, WINAPI, APIENTRY), export named in EXPORTS (a list of
 # names) and slot of a host interface must be noexcept, and its body must be one `CatchAll...` barrier, or call
 # nothing at all, or hand its body to such a function or to one named in SAFE. A variadic function may take its arguments first, since va_start cannot stand inside the barrier.
+# A procedure reaches Windows only through the templates of base/window_procedure.h and ui/window_subclass.h, which put
+# the barrier around it: any other file that hands one over is reported.
 # Also prints "found NAME" for each function that it checked.
 
 function strip_literals(line,    out, i, c, quote) {
@@ -154,7 +156,12 @@ FNR == 1 {
         inBlockComment = 1
     if (line ~ /^ *#/)
         next
-    TEXT[files] = TEXT[files] " " strip_literals(line)
+    line = strip_literals(line)
+    if (FILENAME !~ /(^|\/)(base\/window_procedure|ui\/window_subclass)\.h$/ &&
+        (line ~ /(^|[^A-Za-z0-9_])(CreateDialog|DialogBox)(Indirect)?(Param)?[AW]? *\(/ ||
+         line ~ /GWLP_WNDPROC|lpfnWndProc|SetWindowSubclass|DWLP_DLGPROC *, *[^0 ]/))
+        print FILENAME ": hands Windows a procedure that is not wrapped in the barrier"
+    TEXT[files] = TEXT[files] " " line
 }
 
 END {
@@ -211,7 +218,7 @@ END {
                     } else if (head ~ /(^|[^A-Za-z_])(class|struct|union)[^A-Za-z_(]/ && head !~ /\(/) {
                         KIND[depth] = "class"
                         name = head
-                        sub(/.*(class|struct|union) +/, "", name)
+                        sub(/^(.*[^A-Za-z0-9_])?(class|struct|union) +/, "", name)
                         gsub(/\[\[[^]]*\]\]|alignas *\([^)]*\)/, "", name)
                         sub(/^ +/, "", name)
                         sub(/[^A-Za-z0-9_].*/, "", name)

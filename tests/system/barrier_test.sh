@@ -33,18 +33,22 @@ LRESULT Panel::BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 int Helper(int a) noexcept { return CatchAll(0, [&] { return a * Draw(a); }); }
+void Open(HWND parent) noexcept {
+    CatchAll([&] { CreateDialogParamW(nullptr, L"PANEL", parent, Panel::BareProc, 0); });
+    CatchAll([&] { SetWindowLongPtrW(parent, DWLP_DLGPROC, 0); });
+}
 void* GetClass(const char* name, uint32_t version) noexcept { return Helper(1); }
 SAMPLE
 check host/panel.h panel.cpp >found
 expect "what the check finds in a sample" "$(grep -v '^found' found | sort | xargs)" \
-    "panel.cpp: callback Panel::BareProc does not run its whole body inside one barrier panel.cpp: slot Panel::Show does not run its whole body inside one barrier panel.cpp: slot Panel::Show is not noexcept"
+    "panel.cpp: callback Panel::BareProc does not run its whole body inside one barrier panel.cpp: hands Windows a procedure that is not wrapped in the barrier panel.cpp: slot Panel::Show does not run its whole body inside one barrier panel.cpp: slot Panel::Show is not noexcept"
 expect "what the check looks at in a sample" "$(grep '^found' found | sort | xargs)" \
     "found GetClass found Panel::BareProc found Panel::Count found Panel::Show"
 
 cd "$SOURCES"
 check $(find . \( -name '*.h' -o -name '*.cpp' \) -print | sort) >"$SCRATCH/found"
 for needed in GetClass InstallModule RunPZModuleCmd DllMain CControlSetWatermark::ConvertPrivateData \
-    ApiControlSetWatermark::ShowPage ApiControlSetWatermark::LoadResString CWatermark::OutputPage WindowProcedure CFontManager::GetGlyphOutline \
+    ApiControlSetWatermark::ShowPage ApiControlSetWatermark::LoadResString CWatermark::OutputPage WindowProcedure WindowSubclass::Procedure CFontManager::GetGlyphOutline \
     CObjFont::GetFontManager CObjBitmap::SelectBitmap; do
     grep -qx "found $needed" "$SCRATCH/found" || fail "the check did not find $needed"
 done

@@ -9,6 +9,7 @@
 #include "base/bounded_string.h"
 #include "base/exception_barrier.h"
 #include "base/handles.h"
+#include "base/window_procedure.h"
 #include "host/lifetime.h"
 #include "host/resource_ids.h"
 #include "store/host_strings.h"
@@ -162,8 +163,7 @@ LSTATUS ApiControlSetWatermark::CanOpenPrinterDriverData(REGSAM access) const {
 }
 
 void ApiControlSetWatermark::CreatePageDialog(HWND parent) {
-    m_hDlg = CreateDialogParamW(m_hResModule, MAKEINTRESOURCEW(GetDialogTemplateId()), parent,
-                                WindowProcedure<PageDlgProc>, 0);
+    m_hDlg = CreateDialogFor<PageDlgProc>(m_hResModule, MAKEINTRESOURCEW(GetDialogTemplateId()), parent);
 }
 
 // Afterwards no window knows the page or a procedure of this module, and the page knows no window.

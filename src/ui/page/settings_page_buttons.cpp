@@ -1,6 +1,5 @@
 // The keyboard on the push buttons: Enter and an access letter press the button that has the focus.
 
-#include "base/exception_barrier.h"
 #include "host/resource_ids.h"
 #include "ui/dialog_items.h"
 #include "ui/page/settings_page.h"
@@ -27,13 +26,14 @@ bool g_ButtonFocus[std::size(kButtonKeys)];
 }  // namespace
 
 void ApiControlSetWatermark::SubclassButtons() {
-    constexpr WNDPROC kProcedures[kButtonCount] = {WindowProcedure<NewButtonProc>, WindowProcedure<DeleteButtonProc>,
-                                                   WindowProcedure<SaveButtonProc>, WindowProcedure<BrowseButtonProc>,
-                                                   WindowProcedure<ExtraButtonProc>};
+    const auto item = [this](PushButton button) { return DialogItem(m_hDlg, kButtonKeys[button].id); };
+    m_ButtonSubclasses[kNewButton].Attach<NewButtonProc>(item(kNewButton), this);
+    m_ButtonSubclasses[kDeleteButton].Attach<DeleteButtonProc>(item(kDeleteButton), this);
+    m_ButtonSubclasses[kSaveButton].Attach<SaveButtonProc>(item(kSaveButton), this);
+    m_ButtonSubclasses[kBrowseButton].Attach<BrowseButtonProc>(item(kBrowseButton), this);
+    m_ButtonSubclasses[kExtraButton].Attach<ExtraButtonProc>(item(kExtraButton), this);
     for (size_t button = 0; button < kButtonCount; ++button) {
-        WindowSubclass& subclass = m_ButtonSubclasses[button];
-        subclass.Attach(DialogItem(m_hDlg, kButtonKeys[button].id), kProcedures[button], this);
-        if (subclass.Window() != nullptr)
+        if (const WindowSubclass& subclass = m_ButtonSubclasses[button]; subclass.Window() != nullptr)
             g_ButtonProcs[button] = subclass.Previous();
     }
 }
@@ -59,7 +59,7 @@ LRESULT ApiControlSetWatermark::ExtraButtonProc(HWND window, UINT message, WPARA
 }
 
 LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* page = UserDataOf<ApiControlSetWatermark>(window);
+    auto* page = WindowSubclass::ObjectOf<ApiControlSetWatermark>(window);
     if (page == nullptr)
         return CallWindowProcW(g_ButtonProcs[button], window, message, wParam, lParam);
     bool& hasFocus = g_ButtonFocus[button];
@@ -73,7 +73,7 @@ LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT 
             return DLGC_UNDEFPUSHBUTTON;
     }
     if (message == WM_KEYDOWN)
-        CatchAll([&] { page->OnButtonKey(button, wParam); });
+        page->OnButtonKey(button, wParam);
     return page->m_ButtonSubclasses[button].CallPrevious(message, wParam, lParam);
 }
 

@@ -44,7 +44,7 @@ void ApiControlSetWatermark::CreateLockIcon() {
     m_hLockIcon =
         CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_BITMAP, at.x, at.y, size.cx,
                         size.cy, sheet, ParameterAs<HMENU>(UINT_PTR{IDC_LOCK_ICON}), m_hResModule, nullptr);
-    m_pfnLockIconProc.Attach(m_hLockIcon, WindowProcedure<LockIconProc>, this);
+    m_pfnLockIconProc.Attach<LockIconProc>(m_hLockIcon, this);
 }
 
 void ApiControlSetWatermark::DestroyLockIcon() {
@@ -62,7 +62,7 @@ void ApiControlSetWatermark::DropLockIconIfUnlocked() {
 }
 
 LRESULT ApiControlSetWatermark::LockIconProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* page = UserDataOf<ApiControlSetWatermark>(window);
+    auto* page = WindowSubclass::ObjectOf<ApiControlSetWatermark>(window);
     if (page == nullptr)
         return 0;
     const LRESULT result = page->m_pfnLockIconProc.CallPrevious(message, wParam, lParam);
@@ -74,7 +74,7 @@ LRESULT ApiControlSetWatermark::LockIconProc(HWND window, UINT message, WPARAM w
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         case WM_MOUSEMOVE:
-            CatchAll([&] { page->ShowToolTip(IDS_LOCK_TIP, window); });
+            page->ShowToolTip(IDS_LOCK_TIP, window);
             return 0;
         case WM_NCDESTROY:
             page->m_hLockIcon = nullptr;

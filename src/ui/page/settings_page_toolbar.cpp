@@ -4,7 +4,6 @@
 
 #include <uxtheme.h>
 
-#include "base/exception_barrier.h"
 #include "host/resource_ids.h"
 #include "store/host_strings.h"
 #include "ui/dialog_items.h"
@@ -69,15 +68,15 @@ HWND ApiControlSetWatermark::CreateStyleToolbar() {
 }
 
 void ApiControlSetWatermark::SubclassToolbar() {
-    m_ToolbarSubclass.Attach(DialogItem(m_hDlg, IDC_STYLE_TOOLBAR), WindowProcedure<ToolbarProc>, this);
+    m_ToolbarSubclass.Attach<ToolbarProc>(DialogItem(m_hDlg, IDC_STYLE_TOOLBAR), this);
 }
 
 LRESULT ApiControlSetWatermark::ToolbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* page = UserDataOf<ApiControlSetWatermark>(window);
+    auto* page = WindowSubclass::ObjectOf<ApiControlSetWatermark>(window);
     if (page == nullptr)
         return 0;
     if (message == WM_MOUSEMOVE)
-        CatchAll([&] { page->OnToolbarMouseMove(LOWORD(lParam)); });
+        page->OnToolbarMouseMove(LOWORD(lParam));
     // A key that pressed no button, such as an arrow, must not be taken for the cause of this click.
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
         page->m_ToolbarKeyToggle.reset();

@@ -46,11 +46,11 @@ void ApiControlSetWatermark::CreateToolButton(ToolButton& button, HWND preview, 
     button.page = this;
     HWND window = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, at.x, at.y, kToolSize, kToolSize, preview,
                                   ParameterAs<HMENU>(INT_PTR{id}), m_hResModule, nullptr);
-    button.subclass.Attach(window, WindowProcedure<ToolButtonProc>, &button);
+    button.subclass.Attach<ToolButtonProc>(window, &button);
 }
 
 LRESULT ApiControlSetWatermark::ToolButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* button = UserDataOf<ToolButton>(window);
+    auto* button = WindowSubclass::ObjectOf<ToolButton>(window);
     if (button == nullptr)
         return 0;
     if (message == WM_PAINT) {
