@@ -16,7 +16,9 @@ protected:
 
     std::pair<standin::ValueStore, standin::ValueStore> Stores() const { return {host.userStore, host.sharedStore}; }
 
+    // A byte too many leaves records of no whole length, and the count leaves records of a byte.
     void LoadWithoutTheUsersList() {
+        host.userStore.values["VlWMarkData"].bytes.push_back(0);
         host.userStore.SetNumber("VlWMarkCount", 2 * sizeof(WMSettingsRecord) + 1);
         m_Before = Stores();
         ASSERT_TRUE(list.LoadFromRegistry());
