@@ -109,10 +109,17 @@ private:
     void ListSharedRecords(std::span<const WMSettingsRecord> records, bool show);
     void ReplaceMissingFaces(size_t nodeCount);
 
+    // What a save of one part writes, and the nodes that it writes.
+    struct PartRecords {
+        std::vector<WMSettingsRecord> Records;
+        std::vector<Entry*> Written;
+    };
+
     void SavePart(ValueStoreKind store);
     static bool IsUnedited(const Entry& entry);
+    static WMSettingsRecord RecordToStore(const Entry& entry);
     bool HasUserChanged(bool shared);
-    std::vector<WMSettingsRecord> RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
+    PartRecords RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
 
     CApiDriverHost* m_pHost;
     const DriverSettingsRecord* m_pDriverSettings;

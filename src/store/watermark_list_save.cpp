@@ -54,7 +54,8 @@ bool CWMarkLinkFromToReg::SaveToRegistry() {
 void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
-    std::vector<WMSettingsRecord> records = RecordsToStore(shared);
+    PartRecords toStore = RecordsToStore(shared);
+    std::vector<WMSettingsRecord>& records = toStore.Records;
     size_t listed = records.size();
 
     if (part.State != StoredListState::Read) {
@@ -70,7 +71,7 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
         if (now.State == StoredListState::Read) {
             if (!changed)
                 return;
-            records = RecordsToStore(shared, now.Records);
+            toStore = RecordsToStore(shared, now.Records);
             listed = records.size();
             records.insert(records.end(), now.Records.begin(), now.Records.end());
         } else if (!changed && !(part.State == StoredListState::Absent && now.State == StoredListState::Absent)) {
@@ -80,6 +81,11 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     if (WriteStoredList(*m_pHost, store, records)) {
         for (const WMSettingsRecord& found : std::span{records}.subspan(listed))
             part.Unlisted.push_back({kAfterTheListed, found});
+        // From now on the store holds these bytes, whatever fits the node to this machine later.
+        for (Entry* written : toStore.Written) {
+            written->Stored = RecordToStore(*written);
+            written->Unedited = *written->Node.Settings.GetRecord();
+        }
         part.State = StoredListState::Read;
         part.HasUnsavedChanges = false;
     }
@@ -97,25 +103,28 @@ bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
 
 // A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
 // which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
-std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared,
-                                                                  std::span<const WMSettingsRecord> found) {
+WMSettingsRecord CWMarkLinkFromToReg::RecordToStore(const Entry& entry) {
+    return entry.Stored && IsUnedited(entry) ? *entry.Stored : *entry.Node.Settings.GetRecord();
+}
+
+CWMarkLinkFromToReg::PartRecords CWMarkLinkFromToReg::RecordsToStore(bool shared,
+                                                                     std::span<const WMSettingsRecord> found) {
     const Part& part = PartOf(shared);
     const auto isFound = [&](const WMSettingsRecord& record) {
         return std::ranges::any_of(found, [&](const auto& other) { return HaveSameName(other, record); }) ||
                std::ranges::any_of(part.Unlisted,
                                    [&](const auto& other) { return HaveSameName(other.Record, record); });
     };
-    std::vector<WMSettingsRecord> records;
+    PartRecords result;
     for (const auto& entry : m_Entries) {
         if ((entry->Node.FromSharedStore != 0) != shared)
             continue;
-        const bool unedited = IsUnedited(*entry);
-        const WMSettingsRecord& record = *entry->Node.Settings.GetRecord();
-        if (entry->StandsIn && unedited && isFound(record))
+        if (entry->StandsIn && IsUnedited(*entry) && isFound(*entry->Node.Settings.GetRecord()))
             continue;
-        records.push_back(entry->Stored && unedited ? *entry->Stored : record);
+        result.Records.push_back(RecordToStore(*entry));
+        result.Written.push_back(entry.get());
     }
     for (const UnlistedRecord& unlisted : part.Unlisted)
-        Reinsert(records, unlisted.Record, unlisted.Position);
-    return records;
+        Reinsert(result.Records, unlisted.Record, unlisted.Position);
+    return result;
 }

@@ -106,6 +106,12 @@ TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
     list.SaveToRegistry();
     EXPECT_EQ(Stores(), m_Before);
 
+    // Put back as it was read, it is stored as it was read.
+    mine.SetNumber(kItemOffsetY, 5);
+    mine.SetNumber(kItemOffsetY, 0);
+    list.SaveToRegistry();
+    EXPECT_EQ(Stores(), m_Before);
+
     mine.SetNumber(kItemOffsetY, 5);
     mine.SetFitted(kItemOffsetY, 6);
     list.SaveToRegistry();
@@ -114,11 +120,6 @@ TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
     moved.OffsetY = 6;
     moved.ImageColor = 1;
     EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
-
-    // Put back as it was read, it is stored as it was read.
-    mine.SetNumber(kItemOffsetY, 0);
-    list.SaveToRegistry();
-    EXPECT_EQ(Stores(), m_Before);
 }
 
 TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
@@ -260,6 +261,31 @@ TEST_F(ListProtection, WhatFitsAWatermarkToAGrayPrinterStaysOnIt) {
         EXPECT_EQ(gray.userStore,
                   StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), *edited->Settings.GetRecord(), diagonal}));
     }
+}
+
+// A colour device whose output is grey: the predefined watermarks are made light grey, and shown dark grey.
+TEST_F(ListProtection, WhatASaveWroteIsStoredAgainAsItWasWritten) {
+    host.userStore = host.sharedStore = {};
+    host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Records expected = ReadStoredList(host, ValueStoreKind::User).Records;
+    ASSERT_EQ(expected.size(), kPredefinedNames.size());
+    ASSERT_EQ(expected[2].Color, 0xC8C8C8U);
+    ASSERT_EQ(list.FindRecordByName(L"DRAFT")->Color, 0x4D4D4DU);
+
+    const WMSettingsRecord red = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    Add(red);
+    list.SaveToRegistry();
+    expected.push_back(red);
+    EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
+
+    // Shown on a grey page, the new watermark turns grey; another change makes the list be stored again.
+    list.NormalizeColors();
+    ASSERT_EQ(list.FindRecordByName(L"Red")->Color, 0x4D4D4DU);
+    Add(Mark(L"Other"));
+    list.SaveToRegistry();
+    expected.push_back(Mark(L"Other"));
+    EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
 }
 
 TEST_F(ListProtection, ACountThatLeavesRecordsOfAByteOrTwoIsNoList) {
