@@ -28,6 +28,7 @@ public:
     // the current paper, fonts and printer. After a failure the list holds those that came before it.
     bool LoadFromRegistry();
     // Writes each watermark to the store that its flag names, one that the user has not changed as it was read. A
+    // store whose part of the list nobody has changed since it was read or written is not written. A
     // stored list that the load could not read is read again: the records found then are kept behind the list's own.
     // One that still cannot be read is replaced only when the user has changed that part of the list since. False
     // only when memory runs out.

@@ -58,6 +58,9 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     std::vector<WMSettingsRecord>& records = toStore.Records;
     size_t listed = records.size();
 
+    // The store may have been written since the load, by another user or another page: only a change is written.
+    if (part.State == StoredListState::Read && !HasUserChanged(shared))
+        return;
     if (part.State != StoredListState::Read) {
         if (records.empty()) {
             part.HasUnsavedChanges = false;

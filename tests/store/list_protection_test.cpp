@@ -122,6 +122,32 @@ TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
     EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
 }
 
+// Another user, or another page of this one, may have written that store since the load.
+TEST_F(ListProtection, AStoreWhosePartOfTheListIsUnchangedIsNotWritten) {
+    ASSERT_TRUE(list.LoadFromRegistry());
+    const standin::ValueStore sharedMeanwhile = StoreOf({Mark(L"TWIN", 20), Mark(L"Ours"), Mark(L"Theirs")});
+    const standin::ValueStore userMeanwhile = StoreOf({Mark(L"Mine"), Mark(L"Twin", 10), Mark(L"Elsewhere")});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool user;
+        bool shared;
+    } cases[] = {
+        {"none", [] {}, false, false},
+        {"a user's watermark edited", [this] { list.FindNodeByName(L"Mine")->Settings.SetNumber(kItemSize, 50); }, true,
+         false},
+        {"a shared one added", [this] { Add(Mark(L"New"), 1); }, false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        std::tie(host.userStore, host.sharedStore) = std::pair(userMeanwhile, sharedMeanwhile);
+        test.make();
+        list.SaveToRegistry();
+        EXPECT_EQ(host.userStore == userMeanwhile, !test.user);
+        EXPECT_EQ(host.sharedStore == sharedMeanwhile, !test.shared);
+    }
+}
+
 TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     const std::function<void()> changes[] = {
         [this] { Add(Mark(L"New")); },

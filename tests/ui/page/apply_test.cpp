@@ -205,6 +205,24 @@ TEST_F(PageApply, WhatTheUserChangesOfAFittedImageIsStored) {
     }
 }
 
+TEST_F(PageApply, KeepsWhatAnotherUserAddedToTheSharedStoreMeanwhile) {
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        Put(host.sharedStore, {TextMark(L"S1")});
+        OpenOn(TextMark(L"Mine"));
+        Put(host.sharedStore, {TextMark(L"S1"), TextMark(L"S2")});
+        if (edit) {
+            page->Type(IDC_TEXT_SIZE, L"50");
+            page->Click(IDC_SAVE);
+        }
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(StoredNames(ValueStoreKind::Shared), (Names{L"S1", L"S2"}));
+        ASSERT_EQ(Stored().size(), 1U);
+        EXPECT_EQ(Stored().front().Size, edit ? 50U : 72U);
+        page.reset();
+    }
+}
+
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
     PrepareQualityReset();
     DriverSettingsRecord& settings = host.Settings();
