@@ -22,9 +22,72 @@ WMSettingsRecord UserChoices(WMSettingsRecord record) {
     return record;
 }
 
+struct RecordField {
+    size_t Offset;
+    size_t Bytes;
+};
+
+#define WM_FIELD(Field)                                                    \
+    RecordField {                                                          \
+        offsetof(WMSettingsRecord, Field), sizeof(WMSettingsRecord::Field) \
+    }
+constexpr RecordField kColorName = WM_FIELD(ColorName);
+constexpr RecordField kAngleFromDiagonal = WM_FIELD(AngleFromDiagonal);
+constexpr RecordField kColorFields[] = {WM_FIELD(Color), WM_FIELD(ColorNameId)};
+constexpr RecordField kAngle = WM_FIELD(Angle);
+// Every field of the record, reserved ones included, in the order of the record.
+constexpr RecordField kRecordFields[] = {
+    WM_FIELD(Name),          WM_FIELD(Text),           WM_FIELD(TextStringId),      WM_FIELD(FontFace),
+    WM_FIELD(Color),         WM_FIELD(ColorName),      WM_FIELD(ColorNameId),       WM_FIELD(Size),
+    WM_FIELD(Style),         WM_FIELD(Reserved296),    WM_FIELD(Centered),          WM_FIELD(Reserved301),
+    WM_FIELD(OffsetX),       WM_FIELD(OffsetY),        WM_FIELD(AngleFromDiagonal), WM_FIELD(Reserved313),
+    WM_FIELD(Angle),         WM_FIELD(AnchorAtCenter), WM_FIELD(Reserved321),       WM_FIELD(Copies),
+    WM_FIELD(Spacing),       WM_FIELD(DrawInFront),    WM_FIELD(Reserved334),       WM_FIELD(IsPredefined),
+    WM_FIELD(RecalcSpacing), WM_FIELD(CustomColor),    WM_FIELD(CustomColors),      WM_FIELD(IsImage),
+    WM_FIELD(Reserved409),   WM_FIELD(ImagePath),      WM_FIELD(Reserved930),       WM_FIELD(ImageColor),
+    WM_FIELD(ImageScale),    WM_FIELD(ImageFitToPage), WM_FIELD(Reserved941),       WM_FIELD(ImageIntensity),
+};
+#undef WM_FIELD
+
+constexpr bool CoversTheRecord(std::span<const RecordField> fields) {
+    size_t end = 0;
+    for (const RecordField& field : fields) {
+        if (field.Offset != end)
+            return false;
+        end += field.Bytes;
+    }
+    return end == sizeof(WMSettingsRecord);
+}
+static_assert(CoversTheRecord(kRecordFields));
+
+bool Differs(const WMSettingsRecord& one, const WMSettingsRecord& other, const RecordField& field) {
+    return std::memcmp(reinterpret_cast<const uint8_t*>(&one) + field.Offset,
+                       reinterpret_cast<const uint8_t*>(&other) + field.Offset, field.Bytes) != 0;
+}
+
+void CopyField(WMSettingsRecord& to, const WMSettingsRecord& from, const RecordField& field) {
+    std::memcpy(reinterpret_cast<uint8_t*>(&to) + field.Offset, reinterpret_cast<const uint8_t*>(&from) + field.Offset,
+                field.Bytes);
+}
+
 bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) {
     const WMSettingsRecord choices[] = {UserChoices(one), UserChoices(other)};
     return std::memcmp(&choices[0], &choices[1], sizeof(WMSettingsRecord)) == 0;
+}
+
+// Lays over `base` each field in which `edited` differs from `unedited`: what the user has changed of a record, put
+// over another copy of it. What the page and the preview rewrite merely to show a record is no edit. A colour goes
+// with its name, and an angle with whether it follows the paper's diagonal.
+void LayEditsOver(WMSettingsRecord& base, const WMSettingsRecord& edited, const WMSettingsRecord& unedited) {
+    const WMSettingsRecord choices[] = {UserChoices(edited), UserChoices(unedited)};
+    for (const RecordField& field : kRecordFields) {
+        if (Differs(choices[0], choices[1], field))
+            CopyField(base, edited, field);
+    }
+    if (std::ranges::any_of(kColorFields, [&](const auto& field) { return Differs(choices[0], choices[1], field); }))
+        CopyField(base, edited, kColorName);
+    if (Differs(choices[0], choices[1], kAngle))
+        CopyField(base, edited, kAngleFromDiagonal);
 }
 
 bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
@@ -107,7 +170,11 @@ bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
 // A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
 // which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
 WMSettingsRecord CWMarkLinkFromToReg::RecordToStore(const Entry& entry) {
-    return entry.Stored && IsUnedited(entry) ? *entry.Stored : *entry.Node.Settings.GetRecord();
+    if (!entry.Stored)
+        return *entry.Node.Settings.GetRecord();
+    WMSettingsRecord record = *entry.Stored;
+    LayEditsOver(record, *entry.Node.Settings.GetRecord(), entry.Unedited);
+    return record;
 }
 
 CWMarkLinkFromToReg::PartRecords CWMarkLinkFromToReg::RecordsToStore(bool shared,

@@ -115,10 +115,9 @@ TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
     mine.SetNumber(kItemOffsetY, 5);
     mine.SetFitted(kItemOffsetY, 6);
     list.SaveToRegistry();
+    // What was fitted stays off the store also when another item is edited.
     WMSettingsRecord moved = Mark(L"Mine");
-    moved.OffsetX = 7;
     moved.OffsetY = 6;
-    moved.ImageColor = 1;
     EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
 }
 
@@ -280,12 +279,65 @@ TEST_F(ListProtection, WhatFitsAWatermarkToAGrayPrinterStaysOnIt) {
         }
         EXPECT_EQ(list.FindRecordByName(L"Faceless")->Color, 0xFF0000U);
 
-        // What the user changes is stored as the page shows it.
-        WMListNode* edited = grayList.FindNodeByName(L"Faceless");
-        edited->Settings.SetNumber(kItemSize, 99);
+        // What the user changes is stored, and only that.
+        grayList.FindNodeByName(L"Faceless")->Settings.SetNumber(kItemSize, 99);
         grayList.SaveToRegistry();
-        EXPECT_EQ(gray.userStore,
-                  StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), *edited->Settings.GetRecord(), diagonal}));
+        faceless.Size = 99;
+        EXPECT_EQ(gray.userStore, StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), faceless, diagonal}));
+    }
+}
+
+// On a colour printer whose output is grey, and in either store.
+TEST_F(ListProtection, AnEditIsLaidOverTheStoredRecordItemByItem) {
+    host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+    WMSettingsRecord stored = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    CopyToField(stored.ColorName, L"Red");
+    CopyToField(stored.FontFace, "Nowhere Sans");
+    stored.AngleFromDiagonal = stored.Centered = 1;
+    stored.Angle = 5;
+    const struct {
+        const char* edit;
+        std::function<void(WMSettingsRecord&)> make;
+        std::function<void(WMSettingsRecord&, const WMSettingsRecord&)> expect;
+    } cases[] = {
+        {"size", [](WMSettingsRecord& mark) { mark.Size = 50; },
+         [](WMSettingsRecord& expected, const WMSettingsRecord&) { expected.Size = 50; }},
+        // An angle of the user's own no longer follows the paper.
+        {"angle", [](WMSettingsRecord& mark) { mark.Angle = 30; },
+         [](WMSettingsRecord& expected, const WMSettingsRecord& node) {
+             expected.Angle = 30;
+             expected.AngleFromDiagonal = node.AngleFromDiagonal;
+         }},
+        {"colour",
+         [](WMSettingsRecord& mark) {
+             mark.Color = 0x1A1A1A;
+             mark.ColorNameId = IDS_GRAY_90;
+         },
+         [](WMSettingsRecord& expected, const WMSettingsRecord& node) {
+             expected.Color = 0x1A1A1A;
+             expected.ColorNameId = IDS_GRAY_90;
+             std::ranges::copy(node.ColorName, expected.ColorName);
+         }},
+        {"face", [](WMSettingsRecord& mark) { CopyToField(mark.FontFace, "Liberation Serif"); },
+         [](WMSettingsRecord& expected, const WMSettingsRecord&) {
+             CopyToField(expected.FontFace, "Liberation Serif");
+         }},
+    };
+    for (const uint8_t shared : {0, 1}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.edit << (shared != 0 ? " shared" : ""));
+            standin::ValueStore& store = shared != 0 ? host.sharedStore : host.userStore;
+            host.userStore = host.sharedStore = {};
+            Put(store, {stored});
+            ASSERT_TRUE(list.LoadFromRegistry());
+            WMSettingsRecord& node = *list.FindRecordByName(L"Red");
+            ASSERT_EQ(node.Color, 0x4D4D4DU);
+            test.make(node);
+            list.SaveToRegistry();
+            WMSettingsRecord expected = stored;
+            test.expect(expected, node);
+            EXPECT_EQ(store, StoreOf({expected}));
+        }
     }
 }
 

@@ -223,6 +223,31 @@ TEST_F(PageApply, KeepsWhatAnotherUserAddedToTheSharedStoreMeanwhile) {
     }
 }
 
+// The print setting is grey on a colour printer: the page shows the red watermark grey.
+TEST_F(PageApply, AnEditedWatermarkKeepsWhatOnlyThisPrintSettingTookAway) {
+    WMSettingsRecord red = TextMark(L"Red");
+    red.Color = 0x0000FF;
+    red.ColorNameId = IDS_COLOR_RED;
+    CopyToField(red.ColorName, L"Red");
+    red.AngleFromDiagonal = 1;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+        StoreUsers(shared ? Records{} : Records{red});
+        host.sharedStore = shared ? StoreOf({red}) : standin::ValueStore{};
+        Choose(red.Name);
+        Open();
+        ASSERT_NE(page->Text(IDC_COLOR), L"Red");
+        page->Type(IDC_TEXT_SIZE, L"50");
+        page->Click(IDC_SAVE);
+        EXPECT_TRUE(page->Apply());
+        WMSettingsRecord expected = red;
+        expected.Size = 50;
+        EXPECT_EQ(Stored(shared ? ValueStoreKind::Shared : ValueStoreKind::User), Records{expected});
+        page.reset();
+    }
+}
+
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
     PrepareQualityReset();
     DriverSettingsRecord& settings = host.Settings();
