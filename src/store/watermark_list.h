@@ -7,6 +7,7 @@
 
 #include "host/watermark_block.h"
 #include "store/default_watermarks.h"
+#include "store/installed_faces.h"
 #include "store/list_storage.h"
 #include "store/name_array.h"
 #include "store/wm_settings.h"
@@ -73,12 +74,18 @@ public:
     bool ResetToPredefined();
     void NormalizeColors();
     void ApplyDevicePalette();
+    // Fits every watermark anew to the paper, fonts and printer of now, from what the user chose: the stored record
+    // with the user's edits laid over it. Edits stay edits.
+    void RefitToMachine();
 
 private:
     struct Entry {
         WMListNode Node;
-        // What the node would hold if nobody had edited it in place.
+        // What the node would hold if nobody had edited it in place since it was last fitted to this machine.
         WMSettingsRecord Unedited;
+        // What the user chose, as of that fit and not fitted: the stored bytes, or the record as it was added, with the
+        // edits made before the fit laid over them.
+        WMSettingsRecord Chosen;
         // The bytes that the node was read from. They are stored again while the user's choices are unedited, so
         // that what fitted them to this machine stays off the stores.
         std::optional<WMSettingsRecord> Stored;
@@ -118,7 +125,11 @@ private:
 
     void SavePart(ValueStoreKind store);
     static bool IsUnedited(const Entry& entry);
+    // What the user chose, edits made since the last fit included.
+    static WMSettingsRecord ChoiceOf(const Entry& entry);
     static WMSettingsRecord RecordToStore(const Entry& entry);
+    bool Refit(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
+               const std::string& fallback) const;
     bool HasUserChanged(bool shared);
     PartRecords RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
 

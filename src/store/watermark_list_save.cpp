@@ -149,7 +149,7 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
             part.Unlisted.push_back({kAfterTheListed, found});
         // From now on the store holds these bytes, whatever fits the node to this machine later.
         for (Entry* written : toStore.Written) {
-            written->Stored = RecordToStore(*written);
+            written->Stored = written->Chosen = RecordToStore(*written);
             written->Unedited = *written->Node.Settings.GetRecord();
         }
         part.State = StoredListState::Read;
@@ -158,7 +158,14 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
 }
 
 bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
-    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited);
+    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited) &&
+           (!entry.Stored || HasSameChoices(entry.Chosen, *entry.Stored));
+}
+
+WMSettingsRecord CWMarkLinkFromToReg::ChoiceOf(const Entry& entry) {
+    WMSettingsRecord choice = entry.Chosen;
+    LayEditsOver(choice, *entry.Node.Settings.GetRecord(), entry.Unedited);
+    return choice;
 }
 
 bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
@@ -170,11 +177,7 @@ bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
 // A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
 // which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
 WMSettingsRecord CWMarkLinkFromToReg::RecordToStore(const Entry& entry) {
-    if (!entry.Stored)
-        return *entry.Node.Settings.GetRecord();
-    WMSettingsRecord record = *entry.Stored;
-    LayEditsOver(record, *entry.Node.Settings.GetRecord(), entry.Unedited);
-    return record;
+    return entry.Stored ? ChoiceOf(entry) : *entry.Node.Settings.GetRecord();
 }
 
 CWMarkLinkFromToReg::PartRecords CWMarkLinkFromToReg::RecordsToStore(bool shared,

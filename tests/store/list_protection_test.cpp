@@ -366,6 +366,36 @@ TEST_F(ListProtection, WhatASaveWroteIsStoredAgainAsItWasWritten) {
     EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
 }
 
+// Fitting in place would lose the red on a grey setting, and the diagonal on a fixed angle.
+TEST_F(ListProtection, ARefitStartsFromWhatTheUserChose) {
+    WMSettingsRecord red = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    CopyToField(red.ColorName, L"Red");
+    red.AngleFromDiagonal = 1;
+    Put(host.userStore, {red});
+    host.sharedStore = {};
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Add(Colored(L"New red", 0x0000FF, IDS_COLOR_RED));
+    list.FindNodeByName(L"Red")->Settings.SetNumber(kItemSize, 50);
+
+    const struct {
+        bool gray;
+        COLORREF color;
+        int32_t angle;
+    } rounds[] = {{true, 0x4D4D4D, 35}, {false, 0x0000FF, 55}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.gray);
+        host.Settings().ColorSetting = round.gray ? DriverSettingsRecord::kColorSettingMonochrome : 0;
+        host.SetLandscape(round.gray);
+        list.RefitToMachine();
+        const WMSettingsRecord& node = *list.FindRecordByName(L"Red");
+        EXPECT_EQ(std::tuple(node.Color, node.Angle, node.Size), std::tuple(round.color, round.angle, 50U));
+        EXPECT_EQ(list.FindRecordByName(L"New red")->Color, round.color);
+    }
+    list.SaveToRegistry();
+    red.Size = 50;
+    EXPECT_EQ(host.userStore, StoreOf({red, *list.FindRecordByName(L"New red")}));
+}
+
 TEST_F(ListProtection, ACountThatLeavesRecordsOfAByteOrTwoIsNoList) {
     std::vector<uint8_t> data(2 * 900);
     const WMSettingsRecord records[] = {Mark(L"Mine"), Mark(L"Twin", 10)};
