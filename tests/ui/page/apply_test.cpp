@@ -248,6 +248,22 @@ TEST_F(PageApply, AnEditedWatermarkKeepsWhatOnlyThisPrintSettingTookAway) {
     }
 }
 
+// Turning a watermark that keeps its starting corner moves its offsets with it: the place is part of the turn.
+TEST_F(PageApply, ATurnAboutTheCornerIsStoredWhereThePageShowedIt) {
+    WMSettingsRecord mark = TextMark(L"Mine");
+    mark.AnchorAtCenter = 0;
+    OpenOn(mark);
+    page->Type(IDC_ANGLE, L"30");
+    page->Click(IDC_SAVE);
+    EXPECT_TRUE(page->Apply());
+    const Records stored = Stored();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].Angle, 30);
+    EXPECT_NE(std::pair(Block().OffsetX, Block().OffsetY), std::pair(int16_t{0}, int16_t{0}));
+    EXPECT_EQ(std::pair(static_cast<int32_t>(stored[0].OffsetX), static_cast<int32_t>(stored[0].OffsetY)),
+              std::pair(static_cast<int32_t>(Block().OffsetX), static_cast<int32_t>(Block().OffsetY)));
+}
+
 // Another page of the sheet turns the print setting grey while an edit waits for Save, and back to colour.
 TEST_F(PageApply, KeptEditsAreFittedToEachPrintSettingFromWhatTheUserChose) {
     WMSettingsRecord red = TextMark(L"Red");
