@@ -147,12 +147,17 @@ void CWMSettings::SetNumber(WMItem item, int32_t value) {
         SetItem(item, &value);
 }
 
+bool CWMSettings::IsEdited(WMItem item) const {
+    const ItemField field = FieldOf(item);
+    return m_pUnedited == nullptr ||
+           std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) != 0;
+}
+
 void CWMSettings::SetFitted(WMItem item, int32_t value) {
     const ItemField field = FieldOf(item);
     if (field.Type != ItemType::Number)
         return;
-    if (m_pUnedited != nullptr &&
-        std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) == 0)
+    if (m_pUnedited != nullptr && !IsEdited(item))
         std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, &value, field.Bytes);
     SetItem(item, &value);
 }

@@ -66,6 +66,8 @@ public:
     // A number that fits the watermark to the printer or the page, which the user has not chosen. Unless the user has
     // changed that item, it goes into the unedited record too, so that it does not count as an edit.
     void SetFitted(WMItem item, int32_t value);
+    // Whether the item differs from what the record would hold if nobody had edited it; always, without that record.
+    bool IsEdited(WMItem item) const;
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;

@@ -34,6 +34,7 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
         // A visit to another page must not undo what the user has typed here.
         if (HasUnsavedEdits()) {
             PointListAtHost(host);
+            m_pWMList->RefitToMachine();
             // The paper may have changed: the preview draws anew, and the fields show what it has worked out.
             g_PreviewDirty = true;
             m_RefreshEdits = true;
