@@ -6,6 +6,7 @@
 
 #include "base/window_procedure.h"
 #include "tests/support/debug_output.h"
+#include "tests/support/test_window.h"
 
 // Named as a collection's slot would be, outside any anonymous namespace.
 struct BarrierHolder {
@@ -41,13 +42,7 @@ TEST_F(Barrier, TracesOneLineNamingTheFunctionThatHoldsIt) {
 }
 
 TEST_F(Barrier, AWindowProcedureCatchesAndTracesWhatItsHandlerThrows) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = WindowProcedure<BarrierHolder::ThrowingHandler>;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"BarrierTestWindow";
-    ASSERT_NE(RegisterClassW(&windowClass), 0);
-    HWND window = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+    HWND window = CreateTestWindow(L"BarrierTestWindow", WindowProcedure<BarrierHolder::ThrowingHandler>);
     ASSERT_NE(window, nullptr);
 
     const DebugOutput output;
@@ -56,7 +51,7 @@ TEST_F(Barrier, AWindowProcedureCatchesAndTracesWhatItsHandlerThrows) {
     EXPECT_THAT(output.lines,
                 testing::ElementsAre("Vl User  :  *** BarrierHolder::ThrowingHandler() Caught any exception! \n"));
     DestroyWindow(window);
-    UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+    RemoveTestWindowClass(L"BarrierTestWindow");
 }
 
 TEST_F(Barrier, ReportsInItsOwnWordsAndOutOfMemoryCatchesOnlyThat) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/test_window.h"
+
 namespace {
 
 // What the window's own procedure was given.
@@ -36,13 +38,7 @@ struct SubclassHolder {
 namespace {
 
 TEST(WindowSubclass, AFaultingHandlerStillPassesTheMessageOnOnce) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = OwnProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"SubclassTestWindow";
-    ASSERT_NE(RegisterClassW(&windowClass), 0);
-    HWND window = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+    HWND window = CreateTestWindow(L"SubclassTestWindow", OwnProcedure);
     ASSERT_NE(window, nullptr);
     WindowSubclass subclass;
     subclass.Attach<SubclassHolder::ThrowingHandler>(window, &subclass);
@@ -54,7 +50,7 @@ TEST(WindowSubclass, AFaultingHandlerStillPassesTheMessageOnOnce) {
     DestroyWindow(window);
     EXPECT_THAT(g_Received, testing::ElementsAre(WM_USER, WM_USER + 1, WM_USER + 2, WM_NCDESTROY));
     EXPECT_EQ(subclass.Window(), nullptr);
-    UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+    RemoveTestWindowClass(L"SubclassTestWindow");
 }
 
 }  // namespace
