@@ -64,6 +64,8 @@ public:
     // A number that fits the watermark to the printer or the page, which the user has not chosen. Unless the user has
     // changed that item, it goes into the unedited record too, so that it does not count as an edit.
     void SetFitted(WMItem item, int32_t value);
+    // The same for the face: one of this machine's in place of a face that it lacks.
+    void SetFitted(WMItem item, std::string_view face);
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;
@@ -83,6 +85,10 @@ public:
                               const DriverSettingsRecord* settings, uint32_t* cx, uint32_t* cy);
 
 private:
+    // Writes the item, into the unedited record too while the user has not changed it there.
+    template <class Write>
+    void Fit(WMItem item, Write write);
+
     WMSettingsRecord m_Record{};
     CApiDriverHost* m_pHost = nullptr;
     WMSettingsRecord* m_pUnedited = nullptr;

@@ -305,7 +305,8 @@ private:
     void SetComboDropWidth(HWND dialog, uint32_t id) const;
     bool LocalizeCjkFontName(std::span<char> face) const;
     void SelectRecordFont();
-    bool TakeFontFromList(int index);
+    // `fitted`: the page, not the user, picks that face.
+    bool TakeFontFromList(int index, bool fitted);
     void OnFontSelChange();
 
     // The colour lists (colors)
