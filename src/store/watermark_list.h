@@ -34,6 +34,8 @@ public:
     bool SaveToRegistry();
     // Whether a node was added, updated or deleted, and that is not stored yet.
     bool HasUnsavedChanges() const { return m_UserPart.HasUnsavedChanges || m_SharedPart.HasUnsavedChanges; }
+    // The same, or a node holds a choice of the user's that no save has stored yet.
+    bool HasUnstoredEdits() const;
 
     // While it is set, as it is at first, a load that falls back on the predefined watermarks does not store them.
     void SetNoAutoSave(uint8_t on) { m_bNoAutoSave = on != 0; }
@@ -83,6 +85,12 @@ private:
         std::optional<WMSettingsRecord> Stored;
         // One of the predefined watermarks that stood in for a list that could not be read.
         bool StandsIn = false;
+        // The node and its unedited record when the last save stored them.
+        struct Pair {
+            WMSettingsRecord Record;
+            WMSettingsRecord Unedited;
+        };
+        std::optional<Pair> AtLastSave;
     };
 
     // A stored record that the list does not show, and that a save writes back as it was.
@@ -111,6 +119,7 @@ private:
 
     void SavePart(ValueStoreKind store);
     static bool IsUnedited(const Entry& entry);
+    void NoteStored(bool shared);
     bool HasUserChanged(bool shared);
     std::vector<WMSettingsRecord> RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
 

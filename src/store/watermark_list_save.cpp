@@ -2,6 +2,7 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <span>
 
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
@@ -25,6 +26,22 @@ WMSettingsRecord UserChoices(WMSettingsRecord record) {
 bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) {
     const WMSettingsRecord choices[] = {UserChoices(one), UserChoices(other)};
     return std::memcmp(&choices[0], &choices[1], sizeof(WMSettingsRecord)) == 0;
+}
+
+// Whether the user's edits, the bytes in which a record differs from its unedited one, are the same in both pairs.
+// What fits a record to this machine changes a byte of both records of a pair, or of neither, and so counts for
+// nothing.
+bool HaveSameEdits(const WMSettingsRecord& record, const WMSettingsRecord& unedited, const WMSettingsRecord& then,
+                   const WMSettingsRecord& uneditedThen) {
+    const WMSettingsRecord choices[] = {UserChoices(record), UserChoices(unedited), UserChoices(then),
+                                        UserChoices(uneditedThen)};
+    const auto bytes = [&](size_t index) { return std::as_bytes(std::span{&choices[index], 1}); };
+    for (size_t at = 0; at < sizeof(WMSettingsRecord); ++at) {
+        const bool edited = bytes(0)[at] != bytes(1)[at];
+        if (edited != (bytes(2)[at] != bytes(3)[at]) || (edited && bytes(0)[at] != bytes(2)[at]))
+            return false;
+    }
+    return true;
 }
 
 bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
@@ -82,7 +99,24 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
             part.Unlisted.push_back({kAfterTheListed, found});
         part.State = StoredListState::Read;
         part.HasUnsavedChanges = false;
+        NoteStored(shared);
     }
+}
+
+// From here on, what differs from what was stored is a change of the user's.
+void CWMarkLinkFromToReg::NoteStored(bool shared) {
+    for (const auto& entry : m_Entries) {
+        if ((entry->Node.FromSharedStore != 0) == shared)
+            entry->AtLastSave = {*entry->Node.Settings.GetRecord(), entry->Unedited};
+    }
+}
+
+bool CWMarkLinkFromToReg::HasUnstoredEdits() const {
+    return HasUnsavedChanges() || std::ranges::any_of(m_Entries, [](const auto& entry) {
+               return entry->AtLastSave ? !HaveSameEdits(*entry->Node.Settings.GetRecord(), entry->Unedited,
+                                                         entry->AtLastSave->Record, entry->AtLastSave->Unedited)
+                                        : !IsUnedited(*entry);
+           });
 }
 
 bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {

@@ -61,12 +61,12 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
         m_bInitializing = false;
 }
 
-// Saves and deletions that are not applied yet exist only in the list, which is then kept as it is. Either way there
-// is no current watermark until the next `FillWatermarkList`.
+// Saves, deletions and edits that are not applied yet exist only in the list, which is then kept as it is. Either way
+// there is no current watermark until the next `FillWatermarkList`.
 void ApiControlSetWatermark::ReloadWatermarkList(CApiDriverHost* host) {
     ForgetCurrentWatermark();
     PointListAtHost(host);
-    if (!m_pWMList->HasUnsavedChanges())
+    if (!m_pWMList->HasUnstoredEdits())
         m_pWMList->LoadFromRegistry();
     m_WMCount = m_pWMList->GetCount();
 }
