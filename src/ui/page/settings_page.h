@@ -175,7 +175,10 @@ private:
     void RefreshPage(bool reload);
     void ReloadWatermarkList(CApiDriverHost* host);
     void PointListAtHost(CApiDriverHost* host);
+    void FetchHostInfo();
+    void FitPageToHost(bool keepEdits);
     void ShowCurrentWatermark();
+    void ShowRefittedWatermark();
     void ShowChangedContent();
     void RefreshEditControls();
     void RefreshImageControls();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "store/color_table.h"
 #include "tests/ui/page/page_fixture.h"
 
 namespace {
@@ -28,6 +29,14 @@ const Refresh kRefreshes[] = {
          page.Pump();
      }},
 };
+
+WMSettingsRecord RedMark(std::wstring_view name) {
+    WMSettingsRecord record = TextMark(name);
+    record.Color = ColorOfNameId(IDS_COLOR_RED);
+    record.ColorNameId = IDS_COLOR_RED;
+    CopyToField(record.ColorName, L"Red");
+    return record;
+}
 
 uint32_t StoredSize(const Records& records, std::wstring_view name) {
     for (const WMSettingsRecord& record : records) {
@@ -84,6 +93,66 @@ TEST_F(PageRefresh, AnEditOfAWatermarkThatWasLeftOutlivesARefresh) {
         page->Pick(IDC_WATERMARK_LIST, L"A");
         EXPECT_EQ(page->Number(IDC_TEXT_SIZE), 50);
         page.reset();
+    }
+}
+
+// The other pages switched to grey and to several pages on a sheet while an edit waited for Save.
+TEST_F(PageRefresh, KeptEditsStillFollowTheHostsOtherPages) {
+    for (const Refresh& refresh : kRefreshes) {
+        SCOPED_TRACE(refresh.name);
+        host.Settings().ColorSetting = 0;
+        host.Settings().PagesPerSheet = 1;
+        OpenOn(RedMark(L"Red"));
+        ASSERT_NE(page->Item(IDC_ROTATE_TOOL), nullptr);
+        page->Type(IDC_TEXT_SIZE, L"50");
+        host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+        host.Settings().PagesPerSheet = 4;
+        refresh.run(*page, host);
+
+        EXPECT_EQ(page->Number(IDC_TEXT_SIZE), 50);
+        EXPECT_TRUE(page->IsEnabled(IDC_SAVE));
+        EXPECT_EQ(page->Items(IDC_COLOR).size(), 10U);
+        EXPECT_NE(page->Selection(IDC_COLOR), -1);
+        EXPECT_EQ(page->Item(IDC_ROTATE_TOOL), nullptr);
+        const WatermarkPrivateData& block = SaveAndApply();
+        EXPECT_EQ(block.TextSize, 50);
+        EXPECT_TRUE(GetRValue(block.Color) == GetGValue(block.Color) &&
+                    GetGValue(block.Color) == GetBValue(block.Color))
+            << std::hex << block.Color;
+        page.reset();
+    }
+}
+
+// A host that keeps its info record with the device mode, and so moves it when it hands a new one. The old place
+// then comes to say "locked, and no watermarks".
+class MovingInfoHost : public standin::DriverHost {
+public:
+    HostInfoRecord* GetHostInfo() override { return Refuses(__func__) ? nullptr : live; }
+    void MoveInfo() {
+        moved = *live;
+        live = &moved;
+        info.State |= HostInfoRecord::kStateLockActive | HostInfoRecord::kStatePasswordLock;
+        info.ModelClass = HostInfoRecord::kModelWithoutWatermarks;
+    }
+    HostInfoRecord* live = &info;
+    alignas(8) HostInfoRecord moved{};
+};
+
+TEST(PageRefreshInfo, KeptEditsFollowTheInfoRecordThatTheHostHandedOver) {
+    for (const Refresh& refresh : kRefreshes) {
+        SCOPED_TRACE(refresh.name);
+        MovingInfoHost host;
+        ModalDialogs dialogs;
+        PageDriver page{host};
+        page.Pick(IDC_WATERMARK_LIST, L"DRAFT");
+        page.Type(IDC_TEXT_SIZE, L"50");
+        host.MoveInfo();
+        refresh.run(page, host);
+        EXPECT_TRUE(page.IsEnabled(IDC_SAVE));
+        EXPECT_TRUE(page.IsEnabled(IDC_TEXT_SIZE));
+        page.Click(IDC_SAVE);
+        EXPECT_TRUE(page.IsEnabled(IDC_TEXT_SIZE));
+        EXPECT_TRUE(page.IsEnabled(IDC_WATERMARK_LIST));
     }
 }
 
