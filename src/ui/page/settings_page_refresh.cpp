@@ -51,7 +51,8 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
 void ApiControlSetWatermark::FitPageToHost(bool keepEdits) {
     CApiDriverHost* host = HostOf(m_pOwner);
     m_pWMList->SetDriverSettings(m_pDriverSettings);
-    // The one place where the list is fitted to the host's settings again.
+    // The one place where a refresh fits the list to the host's settings again, for a list that was kept as for one
+    // just loaded.
     m_pWMList->NormalizeColors();
     m_pWMList->ApplyDevicePalette();
     m_bColorOutput = host != nullptr && IsColorOutput(*host, m_pDriverSettings);
@@ -113,6 +114,7 @@ void ApiControlSetWatermark::ShowRefittedWatermark() {
     g_PreviewDirty = true;
     UpdateControlStates();
     EnableDlgItem(IDC_SAVE, saveEnabled);
+    ShowPageRange();
     if (m_pCurrentWM != nullptr && CurrentNumber(kItemIsImage) != 0) {
         FillImageColorList(m_hDlg);
         SelectListFromRecord(IDC_IMAGE_COLOR);
