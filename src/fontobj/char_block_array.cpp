@@ -5,9 +5,8 @@
 
 #include "base/exception_barrier.h"
 
-wchar_t* CharBlockArray::InsertBlocks(int32_t count, int32_t blockSize, int32_t index, bool allocate,
-                                      bool clear) noexcept {
-    return CatchAll(nullptr, [&] {
+wchar_t* CharBlockArray::InsertBlocks(int32_t count, int32_t blockSize, int32_t index, bool allocate, bool clear) {
+    return CatchOutOfMemory(nullptr, [&] {
         std::vector<Block> added(static_cast<size_t>(std::max(count, 1)));
         if (allocate)
             std::ranges::generate(added, [&] { return AllocateBlock(blockSize, clear); });

@@ -12,7 +12,7 @@ public:
 
     // Inserts at least one block before `index`, or at the end when there is no such index. Gives the first new
     // block, which is null without `allocate`. When memory runs out it gives null and changes nothing.
-    wchar_t* InsertBlocks(int32_t count, int32_t blockSize, int32_t index, bool allocate, bool clear) noexcept;
+    wchar_t* InsertBlocks(int32_t count, int32_t blockSize, int32_t index, bool allocate, bool clear);
 
     int32_t GetCount() const { return static_cast<int32_t>(m_Blocks.size()); }
     int32_t LastIndex() const { return GetCount() - 1; }

@@ -11,7 +11,7 @@ constexpr uint32_t kCacheBlockSize = 64;
 
 }  // namespace
 
-void* CFontManager::Destroy(uint32_t flags) {
+void* CFontManager::Destroy(uint32_t flags) noexcept {
     return DestroyObject(this, flags);
 }
 
@@ -40,22 +40,26 @@ std::optional<SelectedFont> CFontManager::SelectIntoMemoryDC() {
     return SelectedFont{*font, m_hFont, dc, m_pDeviceContext->GetTextMode() == kAnsiTextMode};
 }
 
-void CFontManager::ResetCharCache() {
-    m_CharCache.RemoveAll();
-    m_LastBlockCount = 0;
+void CFontManager::ResetCharCache() noexcept {
+    CatchAll([&] {
+        m_CharCache.RemoveAll();
+        m_LastBlockCount = 0;
+    });
 }
 
-void CFontManager::FilterNewChars(wchar_t* text, uint32_t /*unused*/) {
-    if (text == nullptr)
-        return;
-    wchar_t* kept = text;
-    for (const wchar_t character : std::wstring_view{text}) {
-        if (IsCached(character))
-            continue;
-        AddToCache(character);
-        *kept++ = character;
-    }
-    *kept = L'\0';
+void CFontManager::FilterNewChars(wchar_t* text, uint32_t /*unused*/) noexcept {
+    CatchAll([&] {
+        if (text == nullptr)
+            return;
+        wchar_t* kept = text;
+        for (const wchar_t character : std::wstring_view{text}) {
+            if (IsCached(character))
+                continue;
+            AddToCache(character);
+            *kept++ = character;
+        }
+        *kept = L'\0';
+    });
 }
 
 bool CFontManager::IsCached(wchar_t character) const {

@@ -43,48 +43,48 @@ public:
     CFontManager& operator=(const CFontManager&) = delete;
     virtual ~CFontManager() = default;
 
-    void* Destroy(uint32_t flags) override;
-    void SetFont(CApiObjFont* font) override { m_pFont = font; }
-    void ResetCharCache() override;
-    void FilterNewChars(wchar_t* text, uint32_t unused) override;
+    void* Destroy(uint32_t flags) noexcept override;
+    void SetFont(CApiObjFont* font) noexcept override { m_pFont = font; }
+    void ResetCharCache() noexcept override;
+    void FilterNewChars(wchar_t* text, uint32_t unused) noexcept override;
 
-    uint32_t GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t count, uint32_t format) override;
-    uint32_t GetMaxStringOutlineSize(const wchar_t* text, const MAT2* matrix, uint32_t format) override;
+    uint32_t GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t count, uint32_t format) noexcept override;
+    uint32_t GetMaxStringOutlineSize(const wchar_t* text, const MAT2* matrix, uint32_t format) noexcept override;
     uint32_t GetGlyphOutline(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics,
-                             uint32_t format) override;
+                             uint32_t format) noexcept override;
     uint32_t GetTransformedGlyphOutline(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics,
-                                        const MAT2* matrix, uint32_t format) override;
+                                        const MAT2* matrix, uint32_t format) noexcept override;
 
-    uint32_t GetGlyphBitmapSub(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics) override;
+    uint32_t GetGlyphBitmapSub(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics) noexcept override;
     uint32_t GetStringBitmap(const wchar_t* text, uint16_t count, void* buffer, uint32_t size,
-                             GLYPHMETRICS* metrics) override;
-    uint32_t IsBoldSimulation() override { return 0; }
-    bool IsRotatedBoldSimulation() override;
+                             GLYPHMETRICS* metrics) noexcept override;
+    uint32_t IsBoldSimulation() noexcept override { return 0; }
+    bool IsRotatedBoldSimulation() noexcept override;
 
-    uint32_t GetMaxGlyphDataSize(const wchar_t* text) override;
-    uint32_t GetMaxTrueTypeGlyphSize(const wchar_t* text, uint32_t count, uint32_t vertical) override;
-    uint32_t GetTrueTypeGlyph(wchar_t character, int32_t vertical, void* buffer) override;
-    uint32_t GetGlyphData(uint16_t glyph, void* buffer) override;
-    uint16_t GetGlyphIndex(wchar_t character) override;
-    uint16_t GetVerticalGlyphIndex(uint16_t glyph) override;
-    uint32_t GetFontTable(uint32_t tag, uint32_t offset, void* buffer, uint32_t size) override;
-    uint32_t GetFontCodePage() override;
-    uint32_t GetCharsetCodePage(wchar_t unused) override;
-    uint32_t GetFontCharset() override;
-    uint32_t GetFontValue() override;
+    uint32_t GetMaxGlyphDataSize(const wchar_t* text) noexcept override;
+    uint32_t GetMaxTrueTypeGlyphSize(const wchar_t* text, uint32_t count, uint32_t vertical) noexcept override;
+    uint32_t GetTrueTypeGlyph(wchar_t character, int32_t vertical, void* buffer) noexcept override;
+    uint32_t GetGlyphData(uint16_t glyph, void* buffer) noexcept override;
+    uint16_t GetGlyphIndex(wchar_t character) noexcept override;
+    uint16_t GetVerticalGlyphIndex(uint16_t glyph) noexcept override;
+    uint32_t GetFontTable(uint32_t tag, uint32_t offset, void* buffer, uint32_t size) noexcept override;
+    uint32_t GetFontCodePage() noexcept override;
+    uint32_t GetCharsetCodePage(wchar_t unused) noexcept override;
+    uint32_t GetFontCharset() noexcept override;
+    uint32_t GetFontValue() noexcept override;
 
-    TEXTMETRICW* GetTextMetricW() override;
-    TEXTMETRICA* GetTextMetricA() override;
-    uint32_t GetTextAlign() override;
-    bool GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) override;
-    bool GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) override;
-    bool GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) override;
-    uint32_t GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) override;
-    uint32_t GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) override;
-    uint32_t GetOutlineTextMetricsA(uint32_t size, OUTLINETEXTMETRICA* metrics) override;
-    uint32_t GetFontLanguageInfo() override;
-    uint32_t GetTextFaceW(uint32_t count, wchar_t* face) override;
-    uint32_t GetTextFaceA(uint32_t count, char* face) override;
+    TEXTMETRICW* GetTextMetricW() noexcept override;
+    TEXTMETRICA* GetTextMetricA() noexcept override;
+    uint32_t GetTextAlign() noexcept override;
+    bool GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) noexcept override;
+    bool GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) noexcept override;
+    bool GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) noexcept override;
+    uint32_t GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) noexcept override;
+    uint32_t GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) noexcept override;
+    uint32_t GetOutlineTextMetricsA(uint32_t size, OUTLINETEXTMETRICA* metrics) noexcept override;
+    uint32_t GetFontLanguageInfo() noexcept override;
+    uint32_t GetTextFaceW(uint32_t count, wchar_t* face) noexcept override;
+    uint32_t GetTextFaceA(uint32_t count, char* face) noexcept override;
 
     // For the font object, when it deletes the handle.
     void ForgetFontHandle() { m_hFont = nullptr; }

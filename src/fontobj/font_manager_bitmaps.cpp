@@ -103,7 +103,8 @@ void Thicken(const TextRun& run) {
 
 }  // namespace
 
-uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics) {
+uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32_t size,
+                                         GLYPHMETRICS* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         std::optional<TextExtent> extent = LargestExtent();
         if (!extent) {
@@ -117,7 +118,7 @@ uint32_t CFontManager::GetGlyphBitmapSub(wchar_t character, void* buffer, uint32
 }
 
 uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void* buffer, uint32_t size,
-                                       GLYPHMETRICS* metrics) {
+                                       GLYPHMETRICS* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         const std::optional<TextExtent> largest = LargestExtent();
         SIZE measured{};
@@ -131,9 +132,11 @@ uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void
     });
 }
 
-bool CFontManager::IsRotatedBoldSimulation() {
-    const FontDescription* font = Description();
-    return IsBoldSimulation() != 0 && font != nullptr && font->Orientation != 0;
+bool CFontManager::IsRotatedBoldSimulation() noexcept {
+    return CatchAll(false, [&] {
+        const FontDescription* font = Description();
+        return IsBoldSimulation() != 0 && font != nullptr && font->Orientation != 0;
+    });
 }
 
 void CFontManager::DrawGlyph(const SelectedFont& font, HDC dc, POINT place, wchar_t character) {

@@ -69,29 +69,33 @@ std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code) {
     return measured ? std::optional{width} : std::nullopt;
 }
 
-TEXTMETRICW* CFontManager::GetTextMetricW() {
-    if (m_pTextMetricW)
-        return m_pTextMetricW.get();
-    return WithSelectedFont<TEXTMETRICW*>(nullptr, [&](const SelectedFont& font) {
-        if (!font.ansi) {
-            m_pTextMetricW = ReadTextMetrics<TEXTMETRICW>(font.dc, GetTextMetricsW);
-            if (!m_pTextMetricW)
-                DebugTrace("CFontManager::GetTextMetricW(): Error - Could not get the TEXTMETRICW!\n");
-        }
-        return m_pTextMetricW.get();
+TEXTMETRICW* CFontManager::GetTextMetricW() noexcept {
+    return CatchAll(static_cast<TEXTMETRICW*>(nullptr), [&] {
+        if (m_pTextMetricW)
+            return m_pTextMetricW.get();
+        return WithSelectedFont<TEXTMETRICW*>(nullptr, [&](const SelectedFont& font) {
+            if (!font.ansi) {
+                m_pTextMetricW = ReadTextMetrics<TEXTMETRICW>(font.dc, GetTextMetricsW);
+                if (!m_pTextMetricW)
+                    DebugTrace("CFontManager::GetTextMetricW(): Error - Could not get the TEXTMETRICW!\n");
+            }
+            return m_pTextMetricW.get();
+        });
     });
 }
 
-TEXTMETRICA* CFontManager::GetTextMetricA() {
-    if (m_pTextMetricA)
-        return m_pTextMetricA.get();
-    return WithSelectedFont<TEXTMETRICA*>(nullptr, [&](const SelectedFont& font) {
-        if (font.ansi) {
-            m_pTextMetricA = ReadTextMetrics<TEXTMETRICA>(font.dc, GetTextMetricsA);
-            if (!m_pTextMetricA)
-                DebugTrace("CFontManager::GetTextMetricA(): Error - Could not get the TEXTMETRICA!\n");
-        }
-        return m_pTextMetricA.get();
+TEXTMETRICA* CFontManager::GetTextMetricA() noexcept {
+    return CatchAll(static_cast<TEXTMETRICA*>(nullptr), [&] {
+        if (m_pTextMetricA)
+            return m_pTextMetricA.get();
+        return WithSelectedFont<TEXTMETRICA*>(nullptr, [&](const SelectedFont& font) {
+            if (font.ansi) {
+                m_pTextMetricA = ReadTextMetrics<TEXTMETRICA>(font.dc, GetTextMetricsA);
+                if (!m_pTextMetricA)
+                    DebugTrace("CFontManager::GetTextMetricA(): Error - Could not get the TEXTMETRICA!\n");
+            }
+            return m_pTextMetricA.get();
+        });
     });
 }
 
@@ -103,7 +107,7 @@ std::optional<TextExtent> CFontManager::LargestExtent() {
     return std::nullopt;
 }
 
-bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) {
+bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) noexcept {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         if (last < first || widths == nullptr)
             return false;
@@ -115,7 +119,7 @@ bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) 
     });
 }
 
-bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) {
+bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) noexcept {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         return first <= last && widths != nullptr &&
                TracedWidths(font.ansi ? MeasureNarrow(GetCharWidthFloatA, font.dc, first, last, widths)
@@ -124,7 +128,7 @@ bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* width
     });
 }
 
-bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) {
+bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) noexcept {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         if (last < first || widths == nullptr)
             return false;
@@ -144,41 +148,45 @@ bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) 
     });
 }
 
-uint32_t CFontManager::GetTextAlign() {
+uint32_t CFontManager::GetTextAlign() noexcept {
     return WithSelectedFont(0U, [](const SelectedFont& font) { return ::GetTextAlign(font.dc); });
 }
 
-uint32_t CFontManager::GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) {
+uint32_t CFontManager::GetKerningPairs(uint32_t count, KERNINGPAIR* pairs) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         return (font.ansi ? GetKerningPairsA : GetKerningPairsW)(font.dc, count, pairs);
     });
 }
 
-uint32_t CFontManager::GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) {
+uint32_t CFontManager::GetOutlineTextMetricsW(uint32_t size, OUTLINETEXTMETRICW* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         return font.Has(FontDescription::kOutline) ? ::GetOutlineTextMetricsW(font.dc, size, metrics) : 0;
     });
 }
 
-uint32_t CFontManager::GetOutlineTextMetricsA(uint32_t size, OUTLINETEXTMETRICA* metrics) {
+uint32_t CFontManager::GetOutlineTextMetricsA(uint32_t size, OUTLINETEXTMETRICA* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         return font.Has(FontDescription::kOutline) ? ::GetOutlineTextMetricsA(font.dc, size, metrics) : 0;
     });
 }
 
-uint32_t CFontManager::GetFontLanguageInfo() {
+uint32_t CFontManager::GetFontLanguageInfo() noexcept {
     return WithSelectedFont(kNoFontLanguageInfo,
                             [](const SelectedFont& font) { return ::GetFontLanguageInfo(font.dc); });
 }
 
-uint32_t CFontManager::GetTextFaceW(uint32_t count, wchar_t* face) {
-    ClearFace(face, count);
-    return WithSelectedFont(
-        0U, [&](const SelectedFont& font) { return ::GetTextFaceW(font.dc, SaturateToInt(count), face); });
+uint32_t CFontManager::GetTextFaceW(uint32_t count, wchar_t* face) noexcept {
+    return CatchAll(0U, [&] {
+        ClearFace(face, count);
+        return WithSelectedFont(
+            0U, [&](const SelectedFont& font) { return ::GetTextFaceW(font.dc, SaturateToInt(count), face); });
+    });
 }
 
-uint32_t CFontManager::GetTextFaceA(uint32_t count, char* face) {
-    ClearFace(face, count);
-    return WithSelectedFont(
-        0U, [&](const SelectedFont& font) { return ::GetTextFaceA(font.dc, SaturateToInt(count), face); });
+uint32_t CFontManager::GetTextFaceA(uint32_t count, char* face) noexcept {
+    return CatchAll(0U, [&] {
+        ClearFace(face, count);
+        return WithSelectedFont(
+            0U, [&](const SelectedFont& font) { return ::GetTextFaceA(font.dc, SaturateToInt(count), face); });
+    });
 }

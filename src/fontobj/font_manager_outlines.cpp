@@ -76,7 +76,7 @@ uint32_t SizeOrZero(uint64_t size) {
 }  // namespace
 
 uint32_t CFontManager::GetGlyphOutline(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics,
-                                       uint32_t format) {
+                                       uint32_t format) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         if (!TakesOutlinesFromGdi(font))
             return GetGlyphBitmapSub(character, buffer, size, metrics);
@@ -99,7 +99,7 @@ uint32_t CFontManager::GetGlyphOutline(wchar_t character, void* buffer, uint32_t
 }
 
 uint32_t CFontManager::GetTransformedGlyphOutline(wchar_t character, void* buffer, uint32_t size, GLYPHMETRICS* metrics,
-                                                  const MAT2* matrix, uint32_t format) {
+                                                  const MAT2* matrix, uint32_t format) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         if (!font.Has(FontDescription::kOutline))
             return GetGlyphBitmapSub(character, buffer, size, metrics);
@@ -111,9 +111,9 @@ uint32_t CFontManager::GetTransformedGlyphOutline(wchar_t character, void* buffe
     });
 }
 
-uint32_t CFontManager::GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t count, uint32_t format) {
-    constexpr uint64_t kSpareBytes = 100;
+uint32_t CFontManager::GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t count, uint32_t format) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
+        constexpr uint64_t kSpareBytes = 100;
         if (text == nullptr || count == 0)
             return 0U;
         const bool semibold = font.Has(FontDescription::kSemibold);
@@ -129,7 +129,7 @@ uint32_t CFontManager::GetMaxGlyphOutlineSize(const wchar_t* text, uint32_t coun
     });
 }
 
-uint32_t CFontManager::GetMaxStringOutlineSize(const wchar_t* text, const MAT2* matrix, uint32_t format) {
+uint32_t CFontManager::GetMaxStringOutlineSize(const wchar_t* text, const MAT2* matrix, uint32_t format) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         std::wstring_view characters = TextOrEmpty(text);
         // Among glyph indices, what looks like the terminator is glyph 0.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/exception_barrier.h"
 #include "fontobj/bitmap_registry.h"
 #include "fontobj/dib_format.h"
 #include "fontobj/trace_scope.h"
@@ -70,9 +71,9 @@ CObjBitmap::~CObjBitmap() {
     UnregisterBitmap(this);
 }
 
-void* CObjBitmap::Destroy(uint32_t flags) {
-    const bool inCallersBlock = m_pState != nullptr && m_pState->IsInline();
-    return DestroyObject(this, inCallersBlock ? 0 : flags);
+// A bitmap in the caller's block leaves the block to the caller.
+void* CObjBitmap::Destroy(uint32_t flags) noexcept {
+    return DestroyObject(this, m_pState != nullptr && m_pState->IsInline() ? 0 : flags);
 }
 
 void CObjBitmap::SetBitmapContext(CApiBitmapContext* context, uint32_t fallbackMode) {
@@ -82,43 +83,47 @@ void CObjBitmap::SetBitmapContext(CApiBitmapContext* context, uint32_t fallbackM
     m_pState->FallbackMode = fallbackMode;
 }
 
-bool CObjBitmap::IsValid() {
+bool CObjBitmap::IsValid() noexcept {
     return m_pState != nullptr && m_pState->Header.biWidth != 0 && m_pState->Header.biHeight != 0;
 }
 
-uint32_t CObjBitmap::GetStride() {
-    return m_pState != nullptr ? DibStride(m_pState->Header.biWidth, m_pState->Header.biBitCount).value_or(0) : 0;
+uint32_t CObjBitmap::GetStride() noexcept {
+    return CatchAll(0U, [&] {
+        return m_pState != nullptr ? DibStride(m_pState->Header.biWidth, m_pState->Header.biBitCount).value_or(0) : 0;
+    });
 }
 
-bool CObjBitmap::TestStateFlag() {
-    return m_pState != nullptr && HasAny(m_pState->Flags, CObjBitmapState::kStateFlag);
+bool CObjBitmap::TestStateFlag() noexcept {
+    return CatchAll(false, [&] { return m_pState != nullptr && HasAny(m_pState->Flags, CObjBitmapState::kStateFlag); });
 }
 
-void CObjBitmap::SetColorUsage(uint32_t usage) {
+void CObjBitmap::SetColorUsage(uint32_t usage) noexcept {
     if (m_pState != nullptr)
         m_pState->ColorUsage = usage;
 }
 
-bool CObjBitmap::SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) {
-    if (m_pState == nullptr)
-        return false;
-    BITMAPINFOHEADER header = m_pState->Header;
-    SetDimension(header.biWidth, width);
-    SetDimension(header.biHeight, height);
-    SetDimension(header.biBitCount, bitCount);
-    SetDimension(header.biPlanes, planes);
-    const std::optional<uint32_t> size = DibImageSize(header);
-    if (!size)
-        return false;
-    header.biSizeImage = *size;
+bool CObjBitmap::SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) noexcept {
+    return CatchAll(false, [&] {
+        if (m_pState == nullptr)
+            return false;
+        BITMAPINFOHEADER header = m_pState->Header;
+        SetDimension(header.biWidth, width);
+        SetDimension(header.biHeight, height);
+        SetDimension(header.biBitCount, bitCount);
+        SetDimension(header.biPlanes, planes);
+        const std::optional<uint32_t> size = DibImageSize(header);
+        if (!size)
+            return false;
+        header.biSizeImage = *size;
 
-    ReleaseBits();
-    ReleasePalette();
-    m_pState->Header = header;
-    return true;
+        ReleaseBits();
+        ReleasePalette();
+        m_pState->Header = header;
+        return true;
+    });
 }
 
-bool CObjBitmap::SetTrueColor() {
+bool CObjBitmap::SetTrueColor() noexcept {
     if (m_pState == nullptr)
         return false;
     m_pState->Header.biBitCount = 24;
@@ -128,21 +133,23 @@ bool CObjBitmap::SetTrueColor() {
     return true;
 }
 
-CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) {
-    // The print host's bitmaps have the same interface, but another inside.
-    if (m_pState == nullptr || m_pState->IsInline() || other == this || !IsModuleBitmap(other))
-        return this;
-    const auto* source = static_cast<const CObjBitmap*>(other);
-    if (source->m_pState == nullptr)
-        return this;
+CApiObjBitmap* CObjBitmap::CopyFormat(CApiObjBitmap* other) noexcept {
+    return CatchAll(static_cast<CApiObjBitmap*>(this), [&]() -> CApiObjBitmap* {
+        // The print host's bitmaps have the same interface, but another inside.
+        if (m_pState == nullptr || m_pState->IsInline() || other == this || !IsModuleBitmap(other))
+            return this;
+        const auto* source = static_cast<const CObjBitmap*>(other);
+        if (source->m_pState == nullptr)
+            return this;
 
-    ReleaseBits();
-    ReleasePalette();
-    *HeapBlockOf(m_pState) = {};
-    m_pState->Context = source->m_pState->Context;
-    m_pState->ColorUsage = source->m_pState->ColorUsage;
-    m_pState->Header = source->m_pState->Header;
-    m_pState->Flags = kFullColorTableBytes;
-    std::ranges::copy(source->Colors(), Colors().begin());
-    return this;
+        ReleaseBits();
+        ReleasePalette();
+        *HeapBlockOf(m_pState) = {};
+        m_pState->Context = source->m_pState->Context;
+        m_pState->ColorUsage = source->m_pState->ColorUsage;
+        m_pState->Header = source->m_pState->Header;
+        m_pState->Flags = kFullColorTableBytes;
+        std::ranges::copy(source->Colors(), Colors().begin());
+        return this;
+    });
 }

@@ -23,31 +23,31 @@ public:
 
     void SetBitmapContext(CApiBitmapContext* context, uint32_t fallbackMode);
 
-    void* Destroy(uint32_t flags) override;
-    bool IsValid() override;
-    uint32_t GetStride() override;
-    BITMAPINFOHEADER* GetInfoHeader() override { return m_pState != nullptr ? &m_pState->Header : nullptr; }
-    RGBQUAD* GetColorTable() override { return m_pState != nullptr ? m_pState->ColorTable : nullptr; }
-    uint32_t GetColorUsage() override { return m_pState != nullptr ? m_pState->ColorUsage : 0; }
-    uint32_t GetStateValue() override { return m_pState != nullptr ? m_pState->ReservedValue : 0; }
-    bool TestStateFlag() override;
-    void SetColorUsage(uint32_t usage) override;
-    bool SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) override;
-    bool SetTrueColor() override;
+    void* Destroy(uint32_t flags) noexcept override;
+    bool IsValid() noexcept override;
+    uint32_t GetStride() noexcept override;
+    BITMAPINFOHEADER* GetInfoHeader() noexcept override { return m_pState != nullptr ? &m_pState->Header : nullptr; }
+    RGBQUAD* GetColorTable() noexcept override { return m_pState != nullptr ? m_pState->ColorTable : nullptr; }
+    uint32_t GetColorUsage() noexcept override { return m_pState != nullptr ? m_pState->ColorUsage : 0; }
+    uint32_t GetStateValue() noexcept override { return m_pState != nullptr ? m_pState->ReservedValue : 0; }
+    bool TestStateFlag() noexcept override;
+    void SetColorUsage(uint32_t usage) noexcept override;
+    bool SetSize(uint32_t width, uint32_t height, int32_t bitCount, int32_t planes) noexcept override;
+    bool SetTrueColor() noexcept override;
     // Changes nothing unless `other` is another of the module's bitmaps.
-    CApiObjBitmap* CopyFormat(CApiObjBitmap* other) override;
+    CApiObjBitmap* CopyFormat(CApiObjBitmap* other) noexcept override;
 
-    HBITMAP GetBitmapHandle() override;
-    uint32_t CreateDIB(HDC dc) override;
-    void* GetBits() override { return m_pState != nullptr ? m_pState->Bits : nullptr; }
-    bool SetBits(const void* source, uint32_t size, uint32_t offset) override;
-    bool SetJPEGBits(const void* data, uint32_t size, uint32_t offset) override;
+    HBITMAP GetBitmapHandle() noexcept override;
+    uint32_t CreateDIB(HDC dc) noexcept override;
+    void* GetBits() noexcept override { return m_pState != nullptr ? m_pState->Bits : nullptr; }
+    bool SetBits(const void* source, uint32_t size, uint32_t offset) noexcept override;
+    bool SetJPEGBits(const void* data, uint32_t size, uint32_t offset) noexcept override;
 
-    HPALETTE GetPaletteHandle() override;
+    HPALETTE GetPaletteHandle() noexcept override;
     // The bitmap and its palette may each be in a DC of its own. With a null DC, SelectPalette puts back what the
     // palette displaced, and SelectBitmap what both displaced.
-    bool SelectPalette(HDC dc) override;
-    HBITMAP SelectBitmap(HDC dc) override;
+    bool SelectPalette(HDC dc) noexcept override;
+    HBITMAP SelectBitmap(HDC dc) noexcept override;
 
 private:
     std::span<RGBQUAD> Colors() const { return {m_pState->ColorTable, m_pState->ColorCapacity()}; }

@@ -31,20 +31,22 @@ struct FullBitmapInfo {
 
 }  // namespace
 
-HBITMAP CObjBitmap::GetBitmapHandle() {
-    if (m_pState == nullptr)
-        return nullptr;
-    // A plain buffer never has a handle, and making it again would wipe it.
-    if (m_pState->BitmapHandle == nullptr && !m_PlainBuffer)
-        CreateDIB(nullptr);
-    return m_pState->BitmapHandle;
+HBITMAP CObjBitmap::GetBitmapHandle() noexcept {
+    return CatchAll(HBITMAP{}, [&]() -> HBITMAP {
+        if (m_pState == nullptr)
+            return nullptr;
+        // A plain buffer never has a handle, and making it again would wipe it.
+        if (m_pState->BitmapHandle == nullptr && !m_PlainBuffer)
+            CreateDIB(nullptr);
+        return m_pState->BitmapHandle;
+    });
 }
 
-uint32_t CObjBitmap::CreateDIB(HDC dc) {
-    const TraceScope scope{"CObjBitmap::CreateDIB()"};
-    if (m_pState == nullptr || m_pState->Context == nullptr)
-        return 0;
-    return CatchAll(0, [&]() -> uint32_t {
+uint32_t CObjBitmap::CreateDIB(HDC dc) noexcept {
+    return CatchAll(0U, [&]() -> uint32_t {
+        const TraceScope scope{"CObjBitmap::CreateDIB()"};
+        if (m_pState == nullptr || m_pState->Context == nullptr)
+            return 0;
         CApiBitmapTarget* target = m_pState->Context->GetTarget();
         if (target == nullptr)
             return 0;
@@ -98,32 +100,36 @@ HBITMAP CObjBitmap::CreateSection(HDC dc) {
     return m_pState->BitmapHandle;
 }
 
-bool CObjBitmap::SetBits(const void* source, uint32_t size, uint32_t offset) {
-    const TraceScope scope{"CObjBitmap::SetBits()"};
-    if (m_pState == nullptr || (m_pState->Bits == nullptr && CreateDIB(nullptr) == 0))
-        return false;
-    if (source == nullptr || m_pState->Bits == nullptr) {
-        DebugTrace("*** SRC or DST bitmap is NULL \n");
-        return false;
-    }
-    return WriteBits(source, size, offset);
+bool CObjBitmap::SetBits(const void* source, uint32_t size, uint32_t offset) noexcept {
+    return CatchAll(false, [&] {
+        const TraceScope scope{"CObjBitmap::SetBits()"};
+        if (m_pState == nullptr || (m_pState->Bits == nullptr && CreateDIB(nullptr) == 0))
+            return false;
+        if (source == nullptr || m_pState->Bits == nullptr) {
+            DebugTrace("*** SRC or DST bitmap is NULL \n");
+            return false;
+        }
+        return WriteBits(source, size, offset);
+    });
 }
 
-bool CObjBitmap::SetJPEGBits(const void* data, uint32_t size, uint32_t offset) {
-    const TraceScope scope{"CObjBitmap::SetJPEGBits()"};
-    if (m_pState == nullptr)
-        return false;
-    const uint32_t streamSize = m_pState->Header.biSizeImage;
-    if (m_pState->Bits == nullptr && streamSize != 0) {
-        HoldBits(new (std::nothrow) uint8_t[streamSize](), streamSize);
-        if (m_pState->Bits != nullptr)
-            m_pState->Flags |= CObjBitmapState::kOwnsJpegBits;
-    }
-    if (m_pState->Bits == nullptr) {
-        DebugTrace("SetJPEGBits() buffer allocation failed!\n");
-        return false;
-    }
-    return data != nullptr && WriteBits(data, size, offset);
+bool CObjBitmap::SetJPEGBits(const void* data, uint32_t size, uint32_t offset) noexcept {
+    return CatchAll(false, [&] {
+        const TraceScope scope{"CObjBitmap::SetJPEGBits()"};
+        if (m_pState == nullptr)
+            return false;
+        const uint32_t streamSize = m_pState->Header.biSizeImage;
+        if (m_pState->Bits == nullptr && streamSize != 0) {
+            HoldBits(new (std::nothrow) uint8_t[streamSize](), streamSize);
+            if (m_pState->Bits != nullptr)
+                m_pState->Flags |= CObjBitmapState::kOwnsJpegBits;
+        }
+        if (m_pState->Bits == nullptr) {
+            DebugTrace("SetJPEGBits() buffer allocation failed!\n");
+            return false;
+        }
+        return data != nullptr && WriteBits(data, size, offset);
+    });
 }
 
 bool CObjBitmap::WriteBits(const void* source, uint32_t size, uint32_t offset) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/exception_barrier.h"
 #include "fontobj/bitmap_registry.h"
 #include "fontobj/dib_format.h"
 #include "fontobj/obj_bitmap.h"
@@ -28,49 +29,55 @@ bool CObjBitmap::MayNeedPalette() const {
     return m_pState->Header.biBitCount % 16 != 0;
 }
 
-HPALETTE CObjBitmap::GetPaletteHandle() {
-    if (m_pState == nullptr)
-        return nullptr;
-    const BITMAPINFOHEADER& header = m_pState->Header;
-    if (m_pState->Palette == nullptr && MayNeedPalette()) {
-        const uint32_t count =
-            std::min(DibColorCount(header.biBitCount, BI_RGB, header.biClrUsed), m_pState->ColorCapacity());
-        if (count != 0)
-            m_pState->Palette = CreatePaletteOf(Colors().first(count));
-    }
-    return m_pState->Palette;
+HPALETTE CObjBitmap::GetPaletteHandle() noexcept {
+    return CatchAll(HPALETTE{}, [&]() -> HPALETTE {
+        if (m_pState == nullptr)
+            return nullptr;
+        const BITMAPINFOHEADER& header = m_pState->Header;
+        if (m_pState->Palette == nullptr && MayNeedPalette()) {
+            const uint32_t count =
+                std::min(DibColorCount(header.biBitCount, BI_RGB, header.biClrUsed), m_pState->ColorCapacity());
+            if (count != 0)
+                m_pState->Palette = CreatePaletteOf(Colors().first(count));
+        }
+        return m_pState->Palette;
+    });
 }
 
-bool CObjBitmap::SelectPalette(HDC dc) {
-    if (m_pState == nullptr)
-        return false;
-    if (dc == nullptr && m_pState->PreviousPalette == nullptr)
-        return true;
-    RestorePalette();
-    if (GetPaletteHandle() == nullptr)
-        return !MayNeedPalette();
-    if (dc == nullptr)
-        return true;
-    RealizeInto(dc);
-    return m_pState->PreviousPalette != nullptr;
+bool CObjBitmap::SelectPalette(HDC dc) noexcept {
+    return CatchAll(false, [&] {
+        if (m_pState == nullptr)
+            return false;
+        if (dc == nullptr && m_pState->PreviousPalette == nullptr)
+            return true;
+        RestorePalette();
+        if (GetPaletteHandle() == nullptr)
+            return !MayNeedPalette();
+        if (dc == nullptr)
+            return true;
+        RealizeInto(dc);
+        return m_pState->PreviousPalette != nullptr;
+    });
 }
 
-HBITMAP CObjBitmap::SelectBitmap(HDC dc) {
-    if (m_pState == nullptr)
-        return nullptr;
-    if (dc == nullptr && m_pState->PreviousPalette == nullptr && m_pState->PreviousBitmap == nullptr)
+HBITMAP CObjBitmap::SelectBitmap(HDC dc) noexcept {
+    return CatchAll(HBITMAP{}, [&]() -> HBITMAP {
+        if (m_pState == nullptr)
+            return nullptr;
+        if (dc == nullptr && m_pState->PreviousPalette == nullptr && m_pState->PreviousBitmap == nullptr)
+            return m_pState->BitmapHandle;
+        if (GetBitmapHandle() == nullptr)
+            return nullptr;
+        RestoreBitmap();
+        RestorePalette();
+        if (dc != nullptr) {
+            m_pState->PreviousBitmap = SelectObject(dc, m_pState->BitmapHandle);
+            m_pState->SelectedDC = m_pState->PreviousBitmap != nullptr ? dc : nullptr;
+            if (GetPaletteHandle() != nullptr)
+                RealizeInto(dc);
+        }
         return m_pState->BitmapHandle;
-    if (GetBitmapHandle() == nullptr)
-        return nullptr;
-    RestoreBitmap();
-    RestorePalette();
-    if (dc != nullptr) {
-        m_pState->PreviousBitmap = SelectObject(dc, m_pState->BitmapHandle);
-        m_pState->SelectedDC = m_pState->PreviousBitmap != nullptr ? dc : nullptr;
-        if (GetPaletteHandle() != nullptr)
-            RealizeInto(dc);
-    }
-    return m_pState->BitmapHandle;
+    });
 }
 
 // Without the DC in the registry, the palette could not be put back: it is not selected then.

@@ -4,6 +4,7 @@
 
 #include "base/bounded_string.h"
 #include "base/code_page.h"
+#include "base/exception_barrier.h"
 #include "base/trace.h"
 #include "fontobj/device_font.h"
 #include "fontobj/font_transform.h"
@@ -18,25 +19,31 @@ CObjFont::~CObjFont() {
     delete[] m_Description.AltFaceName;
 }
 
-HFONT CObjFont::GetFontHandle() {
-    if (!m_hFont)
-        Create();
-    return m_hFont.get();
+HFONT CObjFont::GetFontHandle() noexcept {
+    return CatchAll(HFONT{}, [&] {
+        if (!m_hFont)
+            Create();
+        return m_hFont.get();
+    });
 }
 
-void CObjFont::CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) {
-    if (scale != 1 || rotate)
-        ScaleFontTransform(m_Description, scale, rotate ? mode : 0);
-    if (!DeriveFontSize(m_Description, resolution))
-        DebugTrace("CObjFont::CalculateXForm(): Error - Illegal XForm\n");
+void CObjFont::CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) noexcept {
+    CatchAll([&] {
+        if (scale != 1 || rotate)
+            ScaleFontTransform(m_Description, scale, rotate ? mode : 0);
+        if (!DeriveFontSize(m_Description, resolution))
+            DebugTrace("CObjFont::CalculateXForm(): Error - Illegal XForm\n");
+    });
 }
 
-CApiFontManager* CObjFont::GetFontManager() {
-    if (!m_pFontManager)
-        m_pFontManager.reset(new (std::nothrow) CFontManager{m_pDeviceContext});
-    if (m_pFontManager)
-        m_pFontManager->SetFont(this);
-    return m_pFontManager.get();
+CApiFontManager* CObjFont::GetFontManager() noexcept {
+    return CatchAll(static_cast<CApiFontManager*>(nullptr), [&]() -> CApiFontManager* {
+        if (!m_pFontManager)
+            m_pFontManager.reset(new (std::nothrow) CFontManager{m_pDeviceContext});
+        if (m_pFontManager)
+            m_pFontManager->SetFont(this);
+        return m_pFontManager.get();
+    });
 }
 
 void CObjFont::Create() {

@@ -15,14 +15,14 @@ public:
     CObjFont& operator=(const CObjFont&) = delete;
     virtual ~CObjFont();
 
-    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
-    HFONT GetFontHandle() override;
-    FontDescription* GetFontDesc() override { return &m_Description; }
-    uint32_t GetUserValue() override { return m_UserValue; }
-    void SetUserValue(uint32_t value) override { m_UserValue = value; }
-    void CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) override;
-    CApiFontManager* GetFontManager() override;
-    CApiFontDataProvider* GetFontDataProvider() override { return m_pFontDataProvider; }
+    void* Destroy(uint32_t flags) noexcept override { return DestroyObject(this, flags); }
+    HFONT GetFontHandle() noexcept override;
+    FontDescription* GetFontDesc() noexcept override { return &m_Description; }
+    uint32_t GetUserValue() noexcept override { return m_UserValue; }
+    void SetUserValue(uint32_t value) noexcept override { m_UserValue = value; }
+    void CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) noexcept override;
+    CApiFontManager* GetFontManager() noexcept override;
+    CApiFontDataProvider* GetFontDataProvider() noexcept override { return m_pFontDataProvider; }
 
     void Create();
     void ReleaseFontHandle();

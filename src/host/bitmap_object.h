@@ -6,6 +6,8 @@
 
 #include "host/win32.h"
 
+// The print host's bitmaps implement it too, and a host's slot may throw: unlike the interfaces that only the module
+// implements, its slots are not noexcept. The module's own bitmap makes each of its slots noexcept.
 class CApiObjBitmap {
 public:
     virtual void* Destroy(uint32_t flags) = 0;                                                    // 0

@@ -39,14 +39,14 @@ inline constexpr uint32_t kTurnFontCounterclockwise = 2;
 
 class CApiObjFont {
 public:
-    virtual void* Destroy(uint32_t flags) = 0;                                                     // 0
-    virtual HFONT GetFontHandle() = 0;                                                             // 1
-    virtual FontDescription* GetFontDesc() = 0;                                                    // 2
-    virtual uint32_t GetUserValue() = 0;                                                           // 3
-    virtual void SetUserValue(uint32_t value) = 0;                                                 // 4
-    virtual void CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) = 0;  // 5
-    virtual CApiFontManager* GetFontManager() = 0;                                                 // 6
-    virtual CApiFontDataProvider* GetFontDataProvider() = 0;                                       // 7
+    virtual void* Destroy(uint32_t flags) noexcept = 0;                                                     // 0
+    virtual HFONT GetFontHandle() noexcept = 0;                                                             // 1
+    virtual FontDescription* GetFontDesc() noexcept = 0;                                                    // 2
+    virtual uint32_t GetUserValue() noexcept = 0;                                                           // 3
+    virtual void SetUserValue(uint32_t value) noexcept = 0;                                                 // 4
+    virtual void CalculateXForm(int32_t resolution, bool rotate, uint32_t mode, float scale) noexcept = 0;  // 5
+    virtual CApiFontManager* GetFontManager() noexcept = 0;                                                 // 6
+    virtual CApiFontDataProvider* GetFontDataProvider() noexcept = 0;                                       // 7
 
 protected:
     ~CApiObjFont() = default;

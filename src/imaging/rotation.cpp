@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -16,6 +18,11 @@ constexpr int64_t kOne = int64_t{1} << kFractionBits;
 // A slanted row touches another cache line with every pixel; its neighbours in a tile find those lines still there.
 constexpr int64_t kTileWidth = 512;
 constexpr int64_t kTileHeight = 16;
+// Near 45 degrees a diagonal of the turned picture keeps to one row of the source, which is then read in sequence, as
+// the processor's prefetching likes. Such a tile is gathered into a small buffer and copied out by rows.
+constexpr int64_t kDiagonalTile = 128;
+constexpr int64_t kScratchPitch = kDiagonalTile + 1;
+constexpr size_t kScratchSamples = kDiagonalTile * kScratchPitch;
 
 struct Turn {
     double Cos, Sin;
@@ -70,6 +77,7 @@ public:
 
     int64_t At(int64_t column, int64_t row) const { return m_Origin + column * m_PerColumn + row * m_PerRow; }
     int64_t Step() const { return m_PerColumn; }
+    int64_t RowStep() const { return m_PerRow; }
 
     // The columns at which the coordinate lies inside the source.
     Columns Inside(int64_t row) const {
@@ -136,19 +144,73 @@ private:
 
     // The bottom row first, as the rows are stored.
     void Pack(const Plane<Sample>& source, Sample* packed) const {
-        std::array<Columns, kTileHeight> inside{};
-        std::array<Sample*, kTileHeight> starts{};
-        for (int64_t bottom = m_Turned.Height - 1; bottom >= 0; bottom -= kTileHeight) {
-            const int64_t rows = std::min(kTileHeight, bottom + 1);
+        const int64_t rowStep = DiagonalRowStep();
+        // Without a diagonal to walk, or the memory for its tile, the rows are walked.
+        const std::unique_ptr<Sample[]> scratch{rowStep != 0 ? new (std::nothrow) Sample[kScratchSamples] : nullptr};
+        const int64_t tileWidth = scratch ? kDiagonalTile : kTileWidth;
+        const int64_t tileHeight = scratch ? kDiagonalTile : kTileHeight;
+        std::array<Columns, std::max(kTileHeight, kDiagonalTile)> inside{};
+        std::array<Sample*, std::max(kTileHeight, kDiagonalTile)> starts{};
+        for (int64_t bottom = m_Turned.Height - 1; bottom >= 0; bottom -= tileHeight) {
+            const int64_t rows = std::min(tileHeight, bottom + 1);
+            Columns common{0, m_Turned.Width};
             for (int64_t i = 0; i < rows; ++i) {
                 inside[i] = Inside(bottom - i);
                 starts[i] = std::exchange(packed, packed + inside[i].Count());
+                common = common.Within(inside[i]);
             }
-            for (int64_t left = 0; left < m_Turned.Width; left += kTileWidth) {
+            for (int64_t left = 0; left < m_Turned.Width; left += tileWidth) {
+                if (scratch && rows == tileHeight && left >= common.Begin && left + tileWidth <= common.End) {
+                    GatherDiagonally(source, left, bottom, rowStep, scratch.get());
+                    for (int64_t i = 0; i < rows; ++i) {
+                        std::memcpy(starts[i] + (left - inside[i].Begin), &scratch[i * kScratchPitch],
+                                    kDiagonalTile * sizeof(Sample));
+                    }
+                    continue;
+                }
                 for (int64_t i = 0; i < rows; ++i) {
-                    const Columns part = Columns{left, left + kTileWidth}.Within(inside[i]);
+                    const Columns part = Columns{left, left + tileWidth}.Within(inside[i]);
                     Gather(source, part.Begin, bottom - i, {starts[i] + (part.Begin - inside[i].Begin), part.Count()});
                 }
+            }
+        }
+    }
+
+    // The rows to step, 1 or -1, with each column along the diagonal that stays much closer to one row of the source
+    // than a row does; 0 where neither does.
+    int64_t DiagonalRowStep() const {
+        const int64_t alongRow = std::abs(m_Y.Step());
+        const int64_t withNextRow = std::abs(m_Y.Step() + m_Y.RowStep());
+        const int64_t withRowBefore = std::abs(m_Y.Step() - m_Y.RowStep());
+        if (std::min(withNextRow, withRowBefore) >= alongRow / 2)
+            return 0;
+        return withNextRow < withRowBefore ? 1 : -1;
+    }
+
+    // Fills the scratch tile whose left column is `left`; its row i shows row bottom - i. A step to the right on a
+    // diagonal is `rowStep` rows in the picture and the opposite in the tile, so a diagonal holds the samples whose
+    // column + rowStep x row is the same. The diagonals are taken from left to right, so that a sample's spare byte
+    // falls on one still to come; one spare sample ends each row of the tile.
+    void GatherDiagonally(const Plane<Sample>& source, int64_t left, int64_t bottom, int64_t rowStep,
+                          Sample* scratch) const {
+        constexpr size_t kWord = sizeof(Sample) == 3 ? 4 : sizeof(Sample);
+        const auto* topRow = reinterpret_cast<const uint8_t*>(source.Row(0).data());
+        const auto stride = static_cast<int64_t>(source.Stride());
+        const int64_t stepX = m_X.Step() + rowStep * m_X.RowStep();
+        const int64_t stepY = m_Y.Step() + rowStep * m_Y.RowStep();
+        const int64_t first = rowStep > 0 ? 0 : 1 - kDiagonalTile;
+        for (int64_t line = first; line < first + 2 * kDiagonalTile - 1; ++line) {
+            int64_t column = rowStep > 0 ? std::max(int64_t{0}, line - kDiagonalTile + 1) : std::max(int64_t{0}, line);
+            int64_t i = rowStep * (line - column);
+            const int64_t count = std::min(kDiagonalTile - column, rowStep > 0 ? i + 1 : kDiagonalTile - i);
+            int64_t x = m_X.At(left + column, bottom - i);
+            int64_t y = m_Y.At(left + column, bottom - i);
+            Sample* sample = &scratch[i * kScratchPitch + column];
+            const int64_t sampleStep = 1 - rowStep * kScratchPitch;
+            for (int64_t n = 0; n < count; ++n, sample += sampleStep, x += stepX, y += stepY) {
+                std::memcpy(sample,
+                            topRow + ((x >> kFractionBits) * int64_t{sizeof(Sample)} - (y >> kFractionBits) * stride),
+                            kWord);
             }
         }
     }

@@ -43,8 +43,10 @@ public:
     // The unedited record belongs to the node of a list, so a copy tracks none.
     CWMSettings(const CWMSettings& other) : m_Record{other.m_Record}, m_pHost{other.m_pHost} {}
     CWMSettings& operator=(const CWMSettings& other) {
-        m_Record = other.m_Record;
-        m_pHost = other.m_pHost;
+        if (this != &other) {
+            m_Record = other.m_Record;
+            m_pHost = other.m_pHost;
+        }
         return *this;
     }
 

@@ -1,6 +1,32 @@
+#include <cstdlib>
+#include <new>
+
 #include "fontobj/device_font.h"
 #include "tests/fontobj/test_font.h"
+#include "tests/support/debug_output.h"
 #include "tests/support/leak_counts.h"
+
+namespace {
+// So many of the next allocations fail.
+int g_RefusedAllocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    if (g_RefusedAllocations > 0) {
+        --g_RefusedAllocations;
+        throw std::bad_alloc{};
+    }
+    void* memory = std::malloc(std::max<size_t>(size, 1));
+    return memory != nullptr ? memory : throw std::bad_alloc{};
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -37,6 +63,26 @@ TEST(CharBlocks, AreInsertedAtTheIndexOrElseAppended) {
     EXPECT_TRUE(blocks.GetBlock(0).empty());
     EXPECT_EQ(blocks.GetBlock(2).data(), first);
     EXPECT_THAT(blocks.GetBlock(2), testing::AllOf(testing::SizeIs(8), testing::Each(0)));
+}
+
+// Running short of memory is no fault: nothing traces it as one.
+TEST(CharCache, LeavesACharacterNewThatThereIsNoMemoryToCache) {
+    CFontManager manager;
+    wchar_t text[] = L"KLK";
+    CharBlockArray blocks;
+    const wchar_t* first = blocks.InsertBlocks(1, 8, CharBlockArray::kAppend, true, false);
+    const DebugOutput output;
+
+    g_RefusedAllocations = 1;
+    manager.FilterNewChars(text, 0);
+    EXPECT_STREQ(text, L"KLK") << "the first K found no room";
+    g_RefusedAllocations = 1;
+    EXPECT_EQ(blocks.InsertBlocks(2, 8, 0, true, false), nullptr);
+    EXPECT_THAT(output.lines, testing::IsEmpty());
+
+    EXPECT_EQ(Filtered(manager, L"KLM"), L"M");
+    ASSERT_EQ(blocks.GetCount(), 1);
+    EXPECT_EQ(blocks.GetBlock(0).data(), first);
 }
 
 TEST(DeviceFont, RemembersWhatItDisplacedAndPutsItBack) {

@@ -44,7 +44,7 @@ RECT Grown(RECT box, LONG left, LONG top, LONG right, LONG bottom) {
 class BoldManager : public CFontManager {
 public:
     explicit BoldManager(TestFont& font) : CFontManager{&font.Context()} { SetFont(&font); }
-    uint32_t IsBoldSimulation() override { return 1; }
+    uint32_t IsBoldSimulation() noexcept override { return 1; }
 };
 
 class GlyphBitmaps : public testing::TestWithParam<bool> {

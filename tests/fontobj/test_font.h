@@ -30,7 +30,7 @@ public:
         description.Flags = flags;
     }
 
-    CApiFontDataProvider* GetFontDataProvider() override { return &provider; }
+    CApiFontDataProvider* GetFontDataProvider() noexcept override { return &provider; }
 
     standin::DeviceContext& Context() { return *this; }
     CApiFontManager* operator->() { return GetFontManager(); }

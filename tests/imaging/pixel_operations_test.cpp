@@ -169,9 +169,11 @@ CRasterImage ReferenceTurn(const CRasterImage& source, double degrees) {
 }
 
 TEST(PixelOperations, EveryTurnMatchesAPlainOneExactly) {
-    const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {7, 4}, {250, 101}, {33, 530}, {1201, 9}};
+    // The large one holds whole tiles that are walked along their diagonals, near 45 degrees either way.
+    const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {7, 4}, {250, 101}, {33, 530}, {1201, 9}, {520, 390}};
     for (const auto& [width, height] : sizes) {
-        for (const double degrees : {0.0, 90.0, 180.0, 270.0, -90.0, 1.0, 30.0, 45.0, 100.0, 203.0, -31.0, 359.5}) {
+        for (const double degrees :
+             {0.0, 90.0, 180.0, 270.0, -90.0, 1.0, 30.0, 40.0, 45.0, 100.0, 135.0, 203.0, -31.0, 359.5}) {
             Raster raster{ColorPlane{width, height}, AlphaPlane{width, height}};
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {

@@ -41,11 +41,11 @@ expect "what the check finds in a sample" "$(grep -v '^found' found | sort | xar
 expect "what the check looks at in a sample" "$(grep '^found' found | sort | xargs)" \
     "found GetClass found Panel::BareProc found Panel::Count found Panel::Show"
 
-# No export creates the font objects yet, and their slots have not all been brought under the barrier.
 cd "$SOURCES"
-check $(find . -path ./fontobj -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sort) >"$SCRATCH/found"
+check $(find . \( -name '*.h' -o -name '*.cpp' \) -print | sort) >"$SCRATCH/found"
 for needed in GetClass InstallModule RunPZModuleCmd DllMain CControlSetWatermark::ConvertPrivateData \
-    ApiControlSetWatermark::ShowPage CWatermark::OutputPage WindowProcedure; do
+    ApiControlSetWatermark::ShowPage CWatermark::OutputPage WindowProcedure CFontManager::GetGlyphOutline \
+    CObjFont::GetFontManager CObjBitmap::SelectBitmap; do
     grep -qx "found $needed" "$SCRATCH/found" || fail "the check did not find $needed"
 done
 faults=$(grep -v '^found' "$SCRATCH/found" || true)
