@@ -64,6 +64,18 @@ void Run() {
     const double turnedPeak = PeakGrowth([&] { print(45); });
     ReportRatio("peak memory at 45 degrees / decoded and turned image", turnedPeak, decodedMegabytes + drawnMegabytes,
                 1.1, "MB");
+
+    // Pixels ten times as fine down as across are made square, but no finer than the dots that they cover.
+    const PhotographFile oblong{PhotographBmp(72, 720), "oblong.bmp"};
+    CopyToField(block.ImagePath, oblong.Path());
+    double coveredMegabytes = 0;
+    const double oblongPeak = PeakGrowth([&] {
+        block.Angle = 45;
+        const BitmapDrawParams params = printer.PrintPage(*watermark).All<standin::DrawnBitmap>().at(0).params;
+        coveredMegabytes = 3.0 * params.Size.cx * params.Size.cy / kMegabyte;
+    });
+    ReportRatio("peak memory, oblong pixels at 45 degrees / decoded, dots", oblongPeak,
+                decodedMegabytes + coveredMegabytes, 1.5, "MB");
 }
 
 const Benchmark kBenchmark{"image output", Run};

@@ -65,6 +65,17 @@ void RunImage() {
     ReportRatio("paint of a 12-megapixel JPEG / bare decode", times[1], times[0], 1.4);
     ReportRatio("the same, running off the page / bare decode", times[2], times[0], 1.4);
     ReportRatio("25 pages per sheet / one page", times[3], times[1], 1.2);
+
+    // Pixels a little taller than wide are made square only in the cut and reduced part.
+    const PhotographFile square{PhotographBmp(72, 72), "square.bmp"};
+    const PhotographFile oblong{PhotographBmp(72, 73), "oblong.bmp"};
+    watermark.GetRecord()->Angle = 30;
+    CWMSettings oblongMark = watermark;
+    CopyToField(watermark.GetRecord()->ImagePath, square.Path());
+    CopyToField(oblongMark.GetRecord()->ImagePath, oblong.Path());
+    const std::vector<double> bmpTimes =
+        BestTimes(10, {[&] { window.Paint(watermark, 1); }, [&] { window.Paint(oblongMark, 1); }});
+    ReportRatio("BMP at 30 degrees, oblong pixels / square ones", bmpTimes[1], bmpTimes[0], 1.2);
 }
 
 void RunText() {

@@ -40,7 +40,12 @@ uint32_t CodePageOfCharset(uint8_t charset) {
     return found != std::end(kPairings) ? found->codePage : kWesternCodePage;
 }
 
-uint32_t FontCodePageOfCharset(uint8_t charset) {
+uint32_t CodePageOfSelectedFont(HDC dc, uint8_t charset) {
+    const auto made = static_cast<uintptr_t>(GetTextCharsetInfo(dc, nullptr, 0));
+    CHARSETINFO info{};
+    if (TranslateCharsetInfo(reinterpret_cast<DWORD*>(made), &info, TCI_SRCCHARSET) != FALSE)
+        return info.ciACP;
+    // Where GDI cannot say, the font that it makes for the character set.
     constexpr uint32_t kCyrillicCodePage = 1251;
     return charset == RUSSIAN_CHARSET ? kCyrillicCodePage : CodePageOfCharset(charset);
 }

@@ -170,7 +170,7 @@ void CFontManager::DrawTextBoldA(const SelectedFont& font, const TextRun& run) {
 
     if (NeedsNarrowDrawing() && !font.Has(FontDescription::kGlyphIndices)) {
         const wchar_t first = run.text.front();
-        const std::string bytes = NarrowCharacter(first, FontCodePageOfCharset(font.CharSet), true);
+        const std::string bytes = NarrowCharacter(first, CodePageOfSelectedFont(run.dc, font.CharSet), true);
         DrawPasses(ExtTextOutA, run, bytes.data(), bytes.size(), passes);
     } else {
         // The narrow call takes glyph indices as 16-bit values too, and a symbol's code is its low byte.

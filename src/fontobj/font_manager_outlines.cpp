@@ -49,7 +49,7 @@ OutlineQuery MakeQuery(const SelectedFont& font, uint32_t format, const MAT2* ma
     if (font.ansi) {
         query.ansi = {.glyphIndices = glyphIndices,
                       .keepsGlyphOne = rules.keepsHangulGlyphOne && font.CharSet == HANGUL_CHARSET,
-                      .codePage = FontCodePageOfCharset(font.CharSet),
+                      .codePage = CodePageOfSelectedFont(font.dc, font.CharSet),
                       .mapsShiftJisRange = rules.mapsShiftJisRange && NeedsNarrowDrawing()};
     }
     return query;

@@ -9,7 +9,7 @@
 #include "host/unused_slots.h"
 #include "host/win32.h"
 
-// Results of `CApiDriverHost::GetSaveMode`.
+// Results of `CApiDriverHost::GetSaveMode`. With the first, Apply saves no list into a read-only user store.
 inline constexpr uint32_t kSaveModeNoList = 1;
 inline constexpr uint32_t kSaveModeAnsi = 3;
 
@@ -32,10 +32,13 @@ public:
     WM_UNUSED_SLOTS(13)
     virtual uint32_t GetDevModeSize() = 0;                                                                   // 14
     WM_UNUSED_SLOTS(15, 16)
+    // The block's PrivateBlockHeader, in the current device mode; its fields follow the header.
     virtual void* FindPrivateBlock(uint32_t id, uintptr_t zero) = 0;                                         // 17
     WM_UNUSED_SLOTS(18)
+    // Copies Header.BlockSize bytes from `block` into the current device mode.
     virtual void AddPrivateBlock(const void* block) = 0;                                                     // 19
     WM_UNUSED_SLOTS(20)
+    // Tables of device_records.h.
     virtual const void* GetTableEntry(uint32_t table, uint32_t index) = 0;                                   // 21
     virtual uint32_t GetTableCount(uint32_t table) = 0;                                                      // 22
     virtual void RemovePrivateBlock(uint32_t id, uintptr_t zero) = 0;                                        // 23
@@ -49,10 +52,12 @@ public:
     WM_UNUSED_SLOTS(38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52)
     virtual bool IsUserStoreReadOnly() = 0;                                                                  // 53
     WM_UNUSED_SLOTS(54, 55, 56, 57, 58, 59, 60, 61)
+    // Whether the image file, its path in capitals, may be printed.
     virtual bool CheckFilePath(const wchar_t* path, uintptr_t zero) = 0;                                     // 62
     WM_UNUSED_SLOTS(63, 64, 65, 66, 67)
     virtual HostInfoRecord* GetHostInfo() = 0;                                                               // 68
     WM_UNUSED_SLOTS(69, 70)
+    // Both in device pixels.
     virtual void GetDeviceExtent(SIZE* dots, uintptr_t zero1, uintptr_t zero2) = 0;                          // 71
     virtual void GetPageSize(SIZE* pixels, uintptr_t zero) = 0;                                              // 72
     WM_UNUSED_SLOTS(73, 74, 75)
@@ -77,6 +82,7 @@ public:
     WM_UNUSED_SLOTS(118, 119, 120, 121)
     virtual HMODULE GetUIModuleHandle() = 0;                                                                 // 122
     WM_UNUSED_SLOTS(123, 124, 125, 126)
+    // A handle of the user's store, through which the list is written.
     virtual HANDLE GetUserStoreKey() = 0;                                                                    // 127
     virtual void SetUserValueInKey(const char* name, uint32_t type, const void* data, uint32_t size,
                                    HANDLE key) = 0;                                                          // 128
@@ -92,10 +98,12 @@ protected:
     ~CApiDriverHost() = default;
 };
 
-// Result of `CApiHostEnvironment::GetUIMode`: the password dialog checks and erases the password itself.
+// Result of `CApiHostEnvironment::GetUIMode`: the password dialog checks and erases the password itself. Any other
+// value is the ordinary mode.
 inline constexpr uint32_t kUiModeVerifyPassword = 9999;
 
-// Results of `CApiHostEnvironment::GetHostKind`.
+// Results of `CApiHostEnvironment::GetHostKind`. An ANSI host takes the page's texts narrow and its default device mode
+// through `GetDefaultDevModeA`; any other value is a wide host.
 inline constexpr uint32_t kHostKindClassicFonts = 1;
 inline constexpr uint32_t kHostKindAnsi = 3;
 

@@ -54,6 +54,8 @@ static_assert(offsetof(ModuleStatusInfo, State) == 536);
 static_assert(offsetof(ModuleStatusInfo, InstalledVersion) == 544);
 static_assert(sizeof(ModuleStatusInfo) == 552);
 
+// `GetModuleRegistryEntry` answers false for a name that holds no entry. `DeleteModuleRegistryEntry` removes entry
+// `index` of the list ("FeatureSet"); the stand-in moves the later entries down.
 class CApiModuleInstaller {
 public:
     static constexpr uint32_t kResolvingSignature = 0x566C4D4D;  // 'VlMM'

@@ -15,7 +15,8 @@ inline constexpr uint32_t kInfoTextCapacity = 260;
 inline constexpr uint32_t kHostDataDriverHost = 1;
 inline constexpr uint32_t kHostDataResourceModule = 2;
 
-// The caller owns the bitmaps.
+// The caller owns the bitmaps. The free function frees memory by the module's allocator; the reserved slots answer 0,
+// and `LoadPngBitmap` ignores its arguments.
 class CApiPlugInModule_110 {
 public:
     using FreeFunction = void (*)(void* memory);

@@ -8,6 +8,7 @@ constexpr uint8_t kSignature[] = {'E', 'x', 'i', 'f', 0, 0};
 constexpr uint32_t kTagXResolution = 0x11A;
 constexpr uint32_t kTagYResolution = 0x11B;
 constexpr uint32_t kTagResolutionUnit = 0x128;
+constexpr uint32_t kTypeShort = 3;
 constexpr uint32_t kTypeRational = 5;  // two unsigned longs
 constexpr uint32_t kUnitInch = 2;
 constexpr uint32_t kUnitCentimeter = 3;
@@ -66,7 +67,7 @@ Density ReadExifDensity(std::span<const uint8_t> segment) {
             density.X = resolution();
         else if (tag == kTagYResolution)
             density.Y = resolution();
-        else if (tag == kTagResolutionUnit)
+        else if (tag == kTagResolutionUnit && type == kTypeShort && count >= 1)
             unit = inlineValue.Short();
     }
     if (unit == kUnitCentimeter)

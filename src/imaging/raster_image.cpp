@@ -150,8 +150,12 @@ bool CRasterImage::Crop(const ImageRect& rect) {
     return Replace(m_Raster, [&] { return Cropped(m_Raster, inside); });
 }
 
-bool CRasterImage::Resample(int32_t width, int32_t height) {
-    return IsValid() && Replace(m_Raster, [&] { return Resampled(m_Raster, std::max(width, 1), std::max(height, 1)); });
+bool CRasterImage::Resample(int32_t width, int32_t height, double dotsPerInch) {
+    const auto pixelsPerMeter =
+        static_cast<int32_t>(dotsPerInch > 0 ? std::lround(std::min(dotsPerInch, 1e6) / 0.0254) : 0);
+    return IsValid() && Replace(m_Raster, [&] {
+               return Resampled(m_Raster, std::max(width, 1), std::max(height, 1), pixelsPerMeter);
+           });
 }
 
 bool CRasterImage::Rotate2(double degrees, PixelColor replacement) {

@@ -99,8 +99,9 @@ public:
 
     // Keeps the part that lies inside the rectangle; false when there is none.
     bool Crop(const ImageRect& rect);
-    // Each new pixel is the average of those that it covers. A side below 1 is taken as 1.
-    bool Resample(int32_t width, int32_t height);
+    // Each new pixel is the average of those that it covers. A side below 1 is taken as 1. The image keeps its size on
+    // paper, unless `dotsPerInch` names the resolution of its now square pixels.
+    bool Resample(int32_t width, int32_t height, double dotsPerInch = 0);
     // Turns the image clockwise, so minus a watermark's angle turns it as text turns. It takes the nearest pixel and
     // is exact for multiples of 90. The image grows to hold all of itself; the new corners take the transparent
     // colour if that is on, else `replacement`.

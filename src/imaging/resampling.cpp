@@ -1,6 +1,7 @@
 #include "imaging/resampling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,9 +75,15 @@ void AddRows(const Raster& source, const Coverage& rows, std::span<const Coverag
 
 }  // namespace
 
-Raster Resampled(const Raster& source, int32_t width, int32_t height) {
+Raster Resampled(const Raster& source, int32_t width, int32_t height, int32_t pixelsPerMeter) {
+    const auto perMeter = [pixelsPerMeter](int32_t old, int64_t newLength, int64_t oldLength) {
+        const double scaled =
+            std::round(static_cast<double>(old) * static_cast<double>(newLength) / static_cast<double>(oldLength));
+        return pixelsPerMeter != 0 ? pixelsPerMeter : static_cast<int32_t>(std::clamp(scaled, -0x1p31, 0x1p31 - 1));
+    };
     Raster result{ColorPlane{width, height}, source.Alpha ? AlphaPlane{width, height} : AlphaPlane{},
-                  source.XPixelsPerMeter, source.YPixelsPerMeter};
+                  perMeter(source.XPixelsPerMeter, width, source.Color.Width()),
+                  perMeter(source.YPixelsPerMeter, height, source.Color.Height())};
     if (!result.Color || (source.Alpha && !result.Alpha))
         return {};
 

@@ -24,23 +24,20 @@ CApiObjBitmap* CreateHostBitmap(CApiPrintHost& printHost, const CRasterImage& im
     return bitmap->SetBits(image.GetBits(0), image.GetBitsSize(), 0) ? bitmap : nullptr;
 }
 
-SIZE DrawnSize(const PreparedImage& prepared, const WatermarkPrivateData& block, int32_t deviceResolution,
-               float pageScale, const RECT& area) {
-    const auto trueLength = [=](int32_t pixels, int32_t resolution) {
-        const float dotsPerPixel = static_cast<float>(deviceResolution) / static_cast<float>(resolution) * pageScale;
-        return static_cast<float>(pixels) * dotsPerPixel;
-    };
-    const float width = trueLength(prepared.image.GetWidth(), prepared.resolution.X);
-    const float height = trueLength(prepared.image.GetHeight(), prepared.resolution.Y);
+// In device dots at the page's scale.
+float TrueLength(int32_t pixels, int32_t resolution, int32_t deviceResolution, float pageScale) {
+    const float dotsPerPixel = static_cast<float>(deviceResolution) / static_cast<float>(resolution) * pageScale;
+    return static_cast<float>(pixels) * dotsPerPixel;
+}
 
-    float factor = static_cast<float>(block.ImageScale) / 100;
-    if (block.ImageFitToPage != 0) {
-        // The image is already turned into the device's axes, as the area is.
-        const auto areaWidth = static_cast<float>(int64_t{area.right} - area.left);
-        const auto areaHeight = static_cast<float>(int64_t{area.bottom} - area.top);
-        factor = FitToPage(areaWidth / width, areaHeight / height);
-    }
-    return {TruncateToInt(width * factor), TruncateToInt(height * factor)};
+// By which the turned image's true size is drawn.
+float SizeFactor(const WatermarkPrivateData& block, const TrueSize& size, const RECT& area) {
+    if (block.ImageFitToPage == 0)
+        return static_cast<float>(block.ImageScale) / 100;
+    // The image is already turned into the device's axes, as the area is.
+    const auto areaWidth = static_cast<float>(int64_t{area.right} - area.left);
+    const auto areaHeight = static_cast<float>(int64_t{area.bottom} - area.top);
+    return FitToPage(areaWidth / size.width, areaHeight / size.height);
 }
 
 POINT TopLeftOf(POINT centre, SIZE size) {
@@ -60,6 +57,7 @@ uint32_t CWatermark::DrawApprovedImage() {
 
 PreparedImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
     const WatermarkPrivateData& block = *m_pPrivateData;
+    const int32_t deviceResolution = DeviceResolution(*m_pDevMode);
     PreparedImage prepared;
     CRasterImage& image = prepared.image;
     image.LoadW(std::wstring{FieldText(block.ImagePath)}.c_str(), type, -angle);
@@ -68,19 +66,27 @@ PreparedImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
     const bool fullIntensity = m_OutputType == kOutputPostScript || m_OutputType == kOutputPatternFill;
     image.FadeToWhite(fullIntensity ? kFullIntensity : block.ImageIntensity);
 
-    // A quarter turn only swaps the resolutions; any other turn keeps the shape only of square pixels.
+    // A quarter turn only swaps the resolutions; any other turn keeps the shape only of square pixels. They are made
+    // as fine as the dots that the image will cover, within its own two resolutions.
     const ImageResolution loaded = image.GetResolution();
     if (angle % 90 != 0 && loaded.X != loaded.Y) {
-        const SquarePixels square =
-            WithSquarePixels({image.GetWidth(), image.GetHeight()}, {loaded.X, loaded.Y}, CRasterImage::kMaxPixels);
-        if (!image.Resample(square.size.cx, square.size.cy))
+        const auto [width, height] =
+            TurnedSides(TrueLength(image.GetWidth(), loaded.X, deviceResolution, m_Scale),
+                        TrueLength(image.GetHeight(), loaded.Y, deviceResolution, m_Scale), angle);
+        prepared.size = {static_cast<float>(width), static_cast<float>(height)};
+        const double drawnDotsPerInch =
+            static_cast<float>(deviceResolution) * m_Scale * SizeFactor(block, prepared.size, m_PrintableArea);
+        const SquarePixels square = WithSquarePixels({image.GetWidth(), image.GetHeight()}, {loaded.X, loaded.Y},
+                                                     drawnDotsPerInch, angle, CRasterImage::kMaxPixels);
+        if (!image.Resample(square.size.cx, square.size.cy, square.dotsPerInch) || !image.Rotate2(-angle))
             return {};
-        prepared.resolution = {square.dotsPerInch, square.dotsPerInch};
+        return prepared;
     }
     if (!image.Rotate2(-angle))
         return {};
-    if (prepared.resolution.X == 0)
-        prepared.resolution = image.GetResolution();
+    const ImageResolution turned = image.GetResolution();
+    prepared.size = {TrueLength(image.GetWidth(), turned.X, deviceResolution, m_Scale),
+                     TrueLength(image.GetHeight(), turned.Y, deviceResolution, m_Scale)};
     return prepared;
 }
 
@@ -97,7 +103,8 @@ uint32_t CWatermark::DrawImage(ImageType type) const {
 
     BitmapDrawParams params{};
     params.SourceSize = {image.GetWidth(), image.GetHeight()};
-    params.Size = DrawnSize(prepared, block, DeviceResolution(*m_pDevMode), m_Scale, m_PrintableArea);
+    const float factor = SizeFactor(block, prepared.size, m_PrintableArea);
+    params.Size = {TruncateToInt(prepared.size.width * factor), TruncateToInt(prepared.size.height * factor)};
     if (params.Size.cx <= 0 || params.Size.cy <= 0)
         return 0;
     params.Origin = TopLeftOf(WatermarkCentre(m_PrintableArea, turn, block.OffsetX, block.OffsetY), params.Size);

@@ -11,10 +11,16 @@
 #include "output/placement.h"
 #include "output/text_outline.h"
 
-// An image turned for the device, and the resolution at which it is drawn.
+// In device dots at the page's scale, before the watermark's own size.
+struct TrueSize {
+    float width = 0;
+    float height = 0;
+};
+
+// An image turned for the device, and the size of what it shows.
 struct PreparedImage {
     CRasterImage image;
-    ImageResolution resolution{};
+    TrueSize size;  // not from its pixels, which may have been made at least one on each side
 };
 
 // The print-time feature set. It only reads the host's records; the host calls it from one thread at a time.

@@ -23,6 +23,8 @@ struct CDrawPreview::ImageOptions {
     double angle = 0;
     bool fitsPage = true;
     uint32_t intensity = kFullIntensity;
+    // Of the image as it would be with square pixels. Its cut is brought to them as it is reduced, in one resample.
+    SIZE squarePixels{};
     SIZE dotsPerInch{};  // the same across and down
 };
 
@@ -86,20 +88,22 @@ CDrawPreview::ImageOptions CDrawPreview::LoadWatermarkImage(CRasterImage& image)
     else
         image.LoadPngResource(m_hResModule, IDP_PLACEHOLDER);
 
-    // The pixels are made square before anything else, so that the image keeps its shape at every angle. The preview
-    // shows no more than a few hundred pixels of it, so it takes the coarser resolution and never enlarges it.
+    // The image's place and cut are worked out as if its pixels were square, so that it keeps its shape at every
+    // angle. They are never made: the finer resolution then keeps even a hairline's true shape.
     const auto [across, down] = image.GetResolution();
-    const SIZE size{image.GetWidth(), image.GetHeight()};
-    const SquarePixels square = WithSquarePixels(size, {across, down}, int64_t{size.cx} * size.cy);
-    if (across != down && !image.Resample(square.size.cx, square.size.cy))
-        image = {};
-    options.dotsPerInch = {square.dotsPerInch, square.dotsPerInch};
+    const SquarePixels square =
+        WithSquarePixels({image.GetWidth(), image.GetHeight()}, {across, down}, std::max(across, down), 0, INT32_MAX);
+    options.squarePixels = square.size;
+    const auto dotsPerInch = static_cast<LONG>(square.dotsPerInch);
+    options.dotsPerInch = {dotsPerInch, dotsPerInch};
     return options;
 }
 
 std::optional<VisiblePart> CDrawPreview::PlaceImage(const CRasterImage& image, const ImageOptions& options,
                                                     const PageBox& box) {
-    const SIZE size{image.GetWidth(), image.GetHeight()};
+    if (!image.IsValid())
+        return std::nullopt;
+    const SIZE size = options.squarePixels;
     const SizeF paper = ExtentInInches(m_DocumentPaper, IsPortraitDocument(), DeviceResolution(*m_pDevMode));
     const std::optional<double> scale = TrueSizeScale(size, options.dotsPerInch, paper, box.clip);
     if (!scale)
@@ -119,7 +123,8 @@ std::optional<VisiblePart> CDrawPreview::PlaceImage(const CRasterImage& image, c
 }
 
 bool CDrawPreview::PrepareImage(CRasterImage& image, const ImageOptions& options, const VisiblePart& part) {
-    const auto [left, top, right, bottom] = part.cut;
+    const SIZE pixels{image.GetWidth(), image.GetHeight()};
+    const auto [left, top, right, bottom] = CutOfPixels(part.cut, options.squarePixels, pixels);
     if (!image.Crop({left, top, right, bottom}))
         return false;
     const bool reduces = part.reduced.cx != image.GetWidth() || part.reduced.cy != image.GetHeight();

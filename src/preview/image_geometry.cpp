@@ -123,3 +123,15 @@ std::optional<VisiblePart> VisiblePartOf(const ImageView& view, uint32_t sizePer
         return std::nullopt;
     return VisiblePart{cut, ReducedSize(cut), drawn};
 }
+
+RECT CutOfPixels(const RECT& cut, SIZE from, SIZE to) {
+    const auto edge = [](LONG edge, LONG from, LONG to, bool upward) {
+        const int64_t scaled = int64_t{edge} * to;
+        const int64_t whole = scaled / from + (upward && scaled % from != 0 ? 1 : 0);
+        return static_cast<LONG>(std::clamp<int64_t>(whole, 0, to));
+    };
+    if (from.cx <= 0 || from.cy <= 0)
+        return {};
+    return {edge(cut.left, from.cx, to.cx, false), edge(cut.top, from.cy, to.cy, false),
+            edge(cut.right, from.cx, to.cx, true), edge(cut.bottom, from.cy, to.cy, true)};
+}

@@ -31,3 +31,6 @@ struct VisiblePart {
 
 // `offset` is in percent of the page. Nothing when the image misses the page or cannot be drawn at this size.
 std::optional<VisiblePart> VisiblePartOf(const ImageView& view, uint32_t sizePercent, POINT offset);
+
+// The pixels that `cut` covers, given on the same image at another number of pixels; outward to whole ones.
+RECT CutOfPixels(const RECT& cut, SIZE from, SIZE to);

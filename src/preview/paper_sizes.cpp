@@ -38,13 +38,21 @@ std::vector<PaperSizeRecord> ReadCustomPapers(CApiDriverHost& host, const Driver
     const bool isLong = EffectivePrimaryLanguage(&host) == LANG_VIETNAMESE;
     const uint32_t recordSize = isLong ? sizeof(LongCustomPaperSizeRecord) : sizeof(CustomPaperSizeRecord);
     const uint32_t stored = count != 0 ? ReadValue(host, store, kCustomPaperDataValue, nullptr, 0).value_or(0) : 0;
-    // The stored data may be longer than its records: only those that the count names are read.
-    const uint32_t size = std::min(stored, count * recordSize);
+    // The stored data may be longer than its records: only those that the count names are asked for.
+    uint32_t size = std::min(stored, count * recordSize);
     if (size == 0)
         return {};
 
     std::vector<uint8_t> bytes(size);
-    bytes.resize(std::min(size, ReadValue(host, store, kCustomPaperDataValue, bytes.data(), size).value_or(0)));
+    std::optional<uint32_t> read = ReadValue(host, store, kCustomPaperDataValue, bytes.data(), size);
+    // A host that refuses a buffer smaller than the value, as the registry does, has the data read whole, unless
+    // it holds more records than an index can name.
+    if (!read && size < stored && stored <= kMostCustomPapers * recordSize) {
+        size = stored;
+        bytes.resize(size);
+        read = ReadValue(host, store, kCustomPaperDataValue, bytes.data(), size);
+    }
+    bytes.resize(std::min(size, read.value_or(0)));
     return isLong ? ParseCustomPapers<LongCustomPaperSizeRecord>(bytes, count)
                   : ParseCustomPapers<CustomPaperSizeRecord>(bytes, count);
 }

@@ -48,10 +48,8 @@ std::optional<PageBox> PageBoxOf(const PageCellRecord& cell, const RECT& sheet, 
 }
 
 SizeF TurnedSize(SizeF size, double degrees) {
-    const double cosine = std::cos(ToRadians(degrees));
-    const double sine = std::sin(ToRadians(degrees));
-    return {std::abs(size.width * cosine) + std::abs(size.height * sine),
-            std::abs(size.width * sine) + std::abs(size.height * cosine)};
+    const auto [width, height] = TurnedSides(size.width, size.height, degrees);
+    return {width, height};
 }
 
 PointF StartingCorner(SizeF size, double degrees) {

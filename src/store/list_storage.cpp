@@ -40,14 +40,12 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
     if (count == 0 || data.empty())
         return {StoredListState::Absent, {}};
-    // More records than bytes: the count is damaged, whatever the data's length.
-    if (count > data.size())
-        return {StoredListState::Unreadable, {}};
     // The count and the data are written one after the other, and either write can fail. Data that is whole records
-    // of this version is not cut up by a count that belongs to another list.
+    // of this version is not cut up by a count that belongs to another list, however large that count is.
     if (data.size() % sizeof(WMSettingsRecord) == 0)
         count = static_cast<uint32_t>(data.size() / sizeof(WMSettingsRecord));
-    // No version wrote records without a whole name, so such a length comes from a damaged count.
+    // No version wrote records without a whole name, so such a length comes from a damaged count; so does a count
+    // above the number of bytes, which leaves records of no length.
     const size_t length = data.size() / count;
     if (length < sizeof(WMSettingsRecord::Name))
         return {StoredListState::Unreadable, {}};

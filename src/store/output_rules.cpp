@@ -1,7 +1,9 @@
 #include "store/output_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/angles.h"
 #include "base/rounding.h"
 
 namespace {
@@ -58,15 +60,25 @@ float FitToPage(float widthRatio, float heightRatio) {
     return std::clamp(std::min(widthRatio, heightRatio), kLeastFit, kMostFit);
 }
 
-SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels) {
+std::pair<double, double> TurnedSides(double width, double height, double degrees) {
+    const double cosine = std::cos(ToRadians(degrees));
+    const double sine = std::sin(ToRadians(degrees));
+    return {std::abs(width * cosine) + std::abs(height * sine), std::abs(width * sine) + std::abs(height * cosine)};
+}
+
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, double wanted, double degrees, int64_t mostPixels) {
     if (dotsPerInch.cx == dotsPerInch.cy || dotsPerInch.cx <= 0 || dotsPerInch.cy <= 0)
-        return {pixels, dotsPerInch.cx};
-    const auto at = [pixels, dotsPerInch](int32_t resolution) {
+        return {pixels, static_cast<double>(dotsPerInch.cx)};
+    const double coarser = std::min(dotsPerInch.cx, dotsPerInch.cy);
+    const double finer = std::max(dotsPerInch.cx, dotsPerInch.cy);
+    const auto at = [pixels, dotsPerInch](double resolution) {
         const auto length = [resolution](LONG length, LONG from) {
-            return std::max(RoundToInt(static_cast<double>(length) * resolution / from), 1);
+            return std::max(SaturateToInt(std::llround(length * resolution / from)), 1);
         };
         return SquarePixels{{length(pixels.cx, dotsPerInch.cx), length(pixels.cy, dotsPerInch.cy)}, resolution};
     };
-    const SquarePixels finer = at(std::max(dotsPerInch.cx, dotsPerInch.cy));
-    return int64_t{finer.size.cx} * finer.size.cy <= mostPixels ? finer : at(std::min(dotsPerInch.cx, dotsPerInch.cy));
+    const SquarePixels square = at(std::clamp(std::isfinite(wanted) ? wanted : coarser, coarser, finer));
+    const auto [width, height] = TurnedSides(square.size.cx, square.size.cy, degrees);
+    // The turn adds at most a pixel on each side.
+    return (width + 2) * (height + 2) <= static_cast<double>(mostPixels) ? square : at(coarser);
 }

@@ -2,6 +2,8 @@
 // one with no bit set.
 #pragma once
 
+#include <utility>
+
 #include "host/driver_host.h"
 
 // The first entry of the host's device table, or null.
@@ -32,14 +34,18 @@ int32_t OffsetPosition(double percent, double length);
 // of the two, and no less than a hundredth or more than ten.
 float FitToPage(float widthRatio, float heightRatio);
 
+// The upright box around a box turned by `degrees`: its width and height.
+std::pair<double, double> TurnedSides(double width, double height, double degrees);
+
 // An image whose pixels are not square, brought to square ones without changing its shape.
 struct SquarePixels {
-    SIZE size;
-    int32_t dotsPerInch;
+    SIZE size;  // no side below one pixel
+    double dotsPerInch;
 };
 
-// At the finer of the two resolutions, or at the coarser where the finer would make more than `mostPixels` pixels.
-SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, int64_t mostPixels);
+// At `wanted` dots per inch, though at no more than the finer of the two resolutions and no less than the coarser; at
+// the coarser where the image, turned by `degrees`, would have more than `mostPixels` pixels.
+SquarePixels WithSquarePixels(SIZE pixels, SIZE dotsPerInch, double wanted, double degrees, int64_t mostPixels);
 
 inline bool IsPortrait(const DEVMODEW& devMode) {
     return devMode.dmOrientation == DMORIENT_PORTRAIT;

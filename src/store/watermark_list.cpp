@@ -130,6 +130,7 @@ WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool sha
         entry->Stored = *stored;
     entry->Unedited = record;
     TerminateTexts(entry->Unedited);
+    entry->Chosen = stored != nullptr ? *stored : entry->Unedited;
     entry->Node.Settings.SetRecord(&entry->Unedited);
     entry->Node.Settings.TrackUnedited(&entry->Unedited);
     entry->Node.FromSharedStore = shared ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "host/watermark_block.h"
 #include "store/default_watermarks.h"
+#include "store/installed_faces.h"
 #include "store/list_storage.h"
 #include "store/name_array.h"
 #include "store/wm_settings.h"
@@ -28,6 +29,7 @@ public:
     // the current paper, fonts and printer. After a failure the list holds those that came before it.
     bool LoadFromRegistry();
     // Writes each watermark to the store that its flag names, one that the user has not changed as it was read. A
+    // store whose part of the list nobody has changed since it was read or written is not written. A
     // stored list that the load could not read is read again: the records found then are kept behind the list's own.
     // One that still cannot be read is replaced only when the user has changed that part of the list since. False
     // only when memory runs out.
@@ -74,23 +76,23 @@ public:
     bool ResetToPredefined();
     void NormalizeColors();
     void ApplyDevicePalette();
+    // Fits every watermark anew to the paper, fonts and printer of now, from what the user chose: the stored record
+    // with the user's edits laid over it. Edits stay edits.
+    void RefitToMachine();
 
 private:
     struct Entry {
         WMListNode Node;
-        // What the node would hold if nobody had edited it in place.
+        // What the node would hold if nobody had edited it in place since it was last fitted to this machine.
         WMSettingsRecord Unedited;
+        // What the user chose, as of that fit and not fitted: the stored bytes, or the record as it was added, with the
+        // edits made before the fit laid over them.
+        WMSettingsRecord Chosen;
         // The bytes that the node was read from. They are stored again while the user's choices are unedited, so
         // that what fitted them to this machine stays off the stores.
         std::optional<WMSettingsRecord> Stored;
         // One of the predefined watermarks that stood in for a list that could not be read.
         bool StandsIn = false;
-        // The node and its unedited record when the last save stored them.
-        struct Pair {
-            WMSettingsRecord Record;
-            WMSettingsRecord Unedited;
-        };
-        std::optional<Pair> AtLastSave;
     };
 
     // A stored record that the list does not show, and that a save writes back as it was.
@@ -117,11 +119,21 @@ private:
     void ListSharedRecords(std::span<const WMSettingsRecord> records, bool show);
     void ReplaceMissingFaces(size_t nodeCount);
 
+    // What a save of one part writes, and the nodes that it writes.
+    struct PartRecords {
+        std::vector<WMSettingsRecord> Records;
+        std::vector<Entry*> Written;
+    };
+
     void SavePart(ValueStoreKind store);
     static bool IsUnedited(const Entry& entry);
-    void NoteStored(bool shared);
+    // What the user chose, edits made since the last fit included.
+    static WMSettingsRecord ChoiceOf(const Entry& entry);
+    static WMSettingsRecord RecordToStore(const Entry& entry);
+    bool Refit(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
+               const std::string& fallback) const;
     bool HasUserChanged(bool shared);
-    std::vector<WMSettingsRecord> RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
+    PartRecords RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
 
     CApiDriverHost* m_pHost;
     const DriverSettingsRecord* m_pDriverSettings;

@@ -3,6 +3,7 @@
 #include "base/bounded_string.h"
 #include "base/exception_barrier.h"
 #include "base/trace.h"
+#include "store/color_passes.h"
 #include "store/default_face.h"
 #include "store/default_watermarks.h"
 #include "store/installed_faces.h"
@@ -107,4 +108,58 @@ void CWMarkLinkFromToReg::ReplaceMissingFaces(size_t nodeCount) {
         if (!installed.contains(FieldText(record->FontFace)))
             CopyToField(record->FontFace, fallback);
     }
+}
+
+void CWMarkLinkFromToReg::RefitToMachine() {
+    if (m_pHost == nullptr)
+        return;
+    CatchAll([this] {
+        struct Refitted {
+            Entry* entry;
+            WMSettingsRecord choice;
+            WMSettingsRecord fitted;
+        };
+        const FaceNames installed = InstalledTrueTypeFaces();
+        const std::string fallback = DefaultFace(m_pHost);
+        std::vector<Refitted> refits;
+        refits.reserve(m_Entries.size());
+        for (const auto& entry : m_Entries) {
+            const WMSettingsRecord choice = ChoiceOf(*entry);
+            WMSettingsRecord fitted = choice;
+            if (Refit(fitted, entry->Node, installed, fallback))
+                refits.push_back({entry.get(), choice, fitted});
+        }
+        std::vector<WMSettingsRecord*> records;
+        records.reserve(refits.size());
+        for (Refitted& refit : refits)
+            records.push_back(&refit.fitted);
+        NormalizeRecordColors(records, *m_pHost, m_pDriverSettings);
+        ApplyPaletteToRecords(records, *m_pHost, m_pDriverSettings);
+
+        for (Refitted& refit : refits) {
+            WMSettingsRecord& node = *refit.entry->Node.Settings.GetRecord();
+            refit.entry->Chosen = refit.choice;
+            refit.entry->Unedited = refit.fitted;
+            // The page titles a predefined watermark in the language of now.
+            if (node.IsPredefined != 0) {
+                std::ranges::copy(node.Name, refit.fitted.Name);
+                std::ranges::copy(node.Text, refit.fitted.Text);
+            }
+            node = refit.fitted;
+        }
+    });
+}
+
+// As a load fits a record: the paper and the fonts only for those of the user's store. False when the paper is needed
+// and not known.
+bool CWMarkLinkFromToReg::Refit(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
+                                const std::string& fallback) const {
+    TerminateTexts(record);
+    if (node.FromSharedStore != 0)
+        return true;
+    if (!FitToPaper(record, *m_pHost))
+        return false;
+    if (!installed.empty() && !installed.contains(FieldText(record.FontFace)))
+        CopyToField(record.FontFace, fallback);
+    return true;
 }

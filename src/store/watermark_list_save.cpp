@@ -2,7 +2,6 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
-#include <span>
 
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
@@ -23,25 +22,72 @@ WMSettingsRecord UserChoices(WMSettingsRecord record) {
     return record;
 }
 
+struct RecordField {
+    size_t Offset;
+    size_t Bytes;
+};
+
+#define WM_FIELD(Field)                                                    \
+    RecordField {                                                          \
+        offsetof(WMSettingsRecord, Field), sizeof(WMSettingsRecord::Field) \
+    }
+constexpr RecordField kColorName = WM_FIELD(ColorName);
+constexpr RecordField kAngleFromDiagonal = WM_FIELD(AngleFromDiagonal);
+constexpr RecordField kColorFields[] = {WM_FIELD(Color), WM_FIELD(ColorNameId)};
+constexpr RecordField kAngle = WM_FIELD(Angle);
+// Every field of the record, reserved ones included, in the order of the record.
+constexpr RecordField kRecordFields[] = {
+    WM_FIELD(Name),          WM_FIELD(Text),           WM_FIELD(TextStringId),      WM_FIELD(FontFace),
+    WM_FIELD(Color),         WM_FIELD(ColorName),      WM_FIELD(ColorNameId),       WM_FIELD(Size),
+    WM_FIELD(Style),         WM_FIELD(Reserved296),    WM_FIELD(Centered),          WM_FIELD(Reserved301),
+    WM_FIELD(OffsetX),       WM_FIELD(OffsetY),        WM_FIELD(AngleFromDiagonal), WM_FIELD(Reserved313),
+    WM_FIELD(Angle),         WM_FIELD(AnchorAtCenter), WM_FIELD(Reserved321),       WM_FIELD(Copies),
+    WM_FIELD(Spacing),       WM_FIELD(DrawInFront),    WM_FIELD(Reserved334),       WM_FIELD(IsPredefined),
+    WM_FIELD(RecalcSpacing), WM_FIELD(CustomColor),    WM_FIELD(CustomColors),      WM_FIELD(IsImage),
+    WM_FIELD(Reserved409),   WM_FIELD(ImagePath),      WM_FIELD(Reserved930),       WM_FIELD(ImageColor),
+    WM_FIELD(ImageScale),    WM_FIELD(ImageFitToPage), WM_FIELD(Reserved941),       WM_FIELD(ImageIntensity),
+};
+#undef WM_FIELD
+
+constexpr bool CoversTheRecord(std::span<const RecordField> fields) {
+    size_t end = 0;
+    for (const RecordField& field : fields) {
+        if (field.Offset != end)
+            return false;
+        end += field.Bytes;
+    }
+    return end == sizeof(WMSettingsRecord);
+}
+static_assert(CoversTheRecord(kRecordFields));
+
+bool Differs(const WMSettingsRecord& one, const WMSettingsRecord& other, const RecordField& field) {
+    return std::memcmp(reinterpret_cast<const uint8_t*>(&one) + field.Offset,
+                       reinterpret_cast<const uint8_t*>(&other) + field.Offset, field.Bytes) != 0;
+}
+
+void CopyField(WMSettingsRecord& to, const WMSettingsRecord& from, const RecordField& field) {
+    std::memcpy(reinterpret_cast<uint8_t*>(&to) + field.Offset, reinterpret_cast<const uint8_t*>(&from) + field.Offset,
+                field.Bytes);
+}
+
 bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) {
     const WMSettingsRecord choices[] = {UserChoices(one), UserChoices(other)};
     return std::memcmp(&choices[0], &choices[1], sizeof(WMSettingsRecord)) == 0;
 }
 
-// Whether the user's edits, the bytes in which a record differs from its unedited one, are the same in both pairs.
-// What fits a record to this machine changes a byte of both records of a pair, or of neither, and so counts for
-// nothing.
-bool HaveSameEdits(const WMSettingsRecord& record, const WMSettingsRecord& unedited, const WMSettingsRecord& then,
-                   const WMSettingsRecord& uneditedThen) {
-    const WMSettingsRecord choices[] = {UserChoices(record), UserChoices(unedited), UserChoices(then),
-                                        UserChoices(uneditedThen)};
-    const auto bytes = [&](size_t index) { return std::as_bytes(std::span{&choices[index], 1}); };
-    for (size_t at = 0; at < sizeof(WMSettingsRecord); ++at) {
-        const bool edited = bytes(0)[at] != bytes(1)[at];
-        if (edited != (bytes(2)[at] != bytes(3)[at]) || (edited && bytes(0)[at] != bytes(2)[at]))
-            return false;
+// Lays over `base` each field in which `edited` differs from `unedited`: what the user has changed of a record, put
+// over another copy of it. What the page and the preview rewrite merely to show a record is no edit. A colour goes
+// with its name, and an angle with whether it follows the paper's diagonal.
+void LayEditsOver(WMSettingsRecord& base, const WMSettingsRecord& edited, const WMSettingsRecord& unedited) {
+    const WMSettingsRecord choices[] = {UserChoices(edited), UserChoices(unedited)};
+    for (const RecordField& field : kRecordFields) {
+        if (Differs(choices[0], choices[1], field))
+            CopyField(base, edited, field);
     }
-    return true;
+    if (std::ranges::any_of(kColorFields, [&](const auto& field) { return Differs(choices[0], choices[1], field); }))
+        CopyField(base, edited, kColorName);
+    if (Differs(choices[0], choices[1], kAngle))
+        CopyField(base, edited, kAngleFromDiagonal);
 }
 
 bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
@@ -71,9 +117,13 @@ bool CWMarkLinkFromToReg::SaveToRegistry() {
 void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
-    std::vector<WMSettingsRecord> records = RecordsToStore(shared);
+    PartRecords toStore = RecordsToStore(shared);
+    std::vector<WMSettingsRecord>& records = toStore.Records;
     size_t listed = records.size();
 
+    // The store may have been written since the load, by another user or another page: only a change is written.
+    if (part.State == StoredListState::Read && !HasUserChanged(shared))
+        return;
     if (part.State != StoredListState::Read) {
         if (records.empty()) {
             part.HasUnsavedChanges = false;
@@ -87,7 +137,7 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
         if (now.State == StoredListState::Read) {
             if (!changed)
                 return;
-            records = RecordsToStore(shared, now.Records);
+            toStore = RecordsToStore(shared, now.Records);
             listed = records.size();
             records.insert(records.end(), now.Records.begin(), now.Records.end());
         } else if (!changed && !(part.State == StoredListState::Absent && now.State == StoredListState::Absent)) {
@@ -97,30 +147,29 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     if (WriteStoredList(*m_pHost, store, records)) {
         for (const WMSettingsRecord& found : std::span{records}.subspan(listed))
             part.Unlisted.push_back({kAfterTheListed, found});
+        // From now on the store holds these bytes, whatever fits the node to this machine later.
+        for (Entry* written : toStore.Written) {
+            written->Stored = written->Chosen = RecordToStore(*written);
+            written->Unedited = *written->Node.Settings.GetRecord();
+        }
         part.State = StoredListState::Read;
         part.HasUnsavedChanges = false;
-        NoteStored(shared);
-    }
-}
-
-// From here on, what differs from what was stored is a change of the user's.
-void CWMarkLinkFromToReg::NoteStored(bool shared) {
-    for (const auto& entry : m_Entries) {
-        if ((entry->Node.FromSharedStore != 0) == shared)
-            entry->AtLastSave = {*entry->Node.Settings.GetRecord(), entry->Unedited};
     }
 }
 
 bool CWMarkLinkFromToReg::HasUnstoredEdits() const {
-    return HasUnsavedChanges() || std::ranges::any_of(m_Entries, [](const auto& entry) {
-               return entry->AtLastSave ? !HaveSameEdits(*entry->Node.Settings.GetRecord(), entry->Unedited,
-                                                         entry->AtLastSave->Record, entry->AtLastSave->Unedited)
-                                        : !IsUnedited(*entry);
-           });
+    return HasUnsavedChanges() || std::ranges::any_of(m_Entries, [](const auto& entry) { return !IsUnedited(*entry); });
 }
 
 bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
-    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited);
+    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited) &&
+           (!entry.Stored || HasSameChoices(entry.Chosen, *entry.Stored));
+}
+
+WMSettingsRecord CWMarkLinkFromToReg::ChoiceOf(const Entry& entry) {
+    WMSettingsRecord choice = entry.Chosen;
+    LayEditsOver(choice, *entry.Node.Settings.GetRecord(), entry.Unedited);
+    return choice;
 }
 
 bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
@@ -131,25 +180,28 @@ bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
 
 // A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
 // which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
-std::vector<WMSettingsRecord> CWMarkLinkFromToReg::RecordsToStore(bool shared,
-                                                                  std::span<const WMSettingsRecord> found) {
+WMSettingsRecord CWMarkLinkFromToReg::RecordToStore(const Entry& entry) {
+    return entry.Stored ? ChoiceOf(entry) : *entry.Node.Settings.GetRecord();
+}
+
+CWMarkLinkFromToReg::PartRecords CWMarkLinkFromToReg::RecordsToStore(bool shared,
+                                                                     std::span<const WMSettingsRecord> found) {
     const Part& part = PartOf(shared);
     const auto isFound = [&](const WMSettingsRecord& record) {
         return std::ranges::any_of(found, [&](const auto& other) { return HaveSameName(other, record); }) ||
                std::ranges::any_of(part.Unlisted,
                                    [&](const auto& other) { return HaveSameName(other.Record, record); });
     };
-    std::vector<WMSettingsRecord> records;
+    PartRecords result;
     for (const auto& entry : m_Entries) {
         if ((entry->Node.FromSharedStore != 0) != shared)
             continue;
-        const bool unedited = IsUnedited(*entry);
-        const WMSettingsRecord& record = *entry->Node.Settings.GetRecord();
-        if (entry->StandsIn && unedited && isFound(record))
+        if (entry->StandsIn && IsUnedited(*entry) && isFound(*entry->Node.Settings.GetRecord()))
             continue;
-        records.push_back(entry->Stored && unedited ? *entry->Stored : record);
+        result.Records.push_back(RecordToStore(*entry));
+        result.Written.push_back(entry.get());
     }
     for (const UnlistedRecord& unlisted : part.Unlisted)
-        Reinsert(records, unlisted.Record, unlisted.Position);
-    return records;
+        Reinsert(result.Records, unlisted.Record, unlisted.Position);
+    return result;
 }

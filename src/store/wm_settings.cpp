@@ -147,11 +147,16 @@ void CWMSettings::SetNumber(WMItem item, int32_t value) {
         SetItem(item, &value);
 }
 
+bool CWMSettings::IsEdited(WMItem item) const {
+    const ItemField field = FieldOf(item);
+    return m_pUnedited == nullptr ||
+           std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) != 0;
+}
+
 template <class Write>
 void CWMSettings::Fit(WMItem item, Write write) {
     const ItemField field = FieldOf(item);
-    const bool unedited = m_pUnedited != nullptr &&
-                          std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) == 0;
+    const bool unedited = !IsEdited(item);
     write();
     if (unedited)
         std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, AddressOf(m_Record, field), field.Bytes);

@@ -68,6 +68,8 @@ public:
     void SetFitted(WMItem item, int32_t value);
     // The same for the face: one of this machine's in place of a face that it lacks.
     void SetFitted(WMItem item, std::string_view face);
+    // Whether the item differs from what the record would hold if nobody had edited it; always, without that record.
+    bool IsEdited(WMItem item) const;
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;

@@ -1,3 +1,5 @@
+#include <functional>
+#include <span>
 #include <utility>
 
 #include "fontobj/glyph_codes.h"
@@ -12,24 +14,25 @@ constexpr MAT2 kDoubled{{0, 2}, {0, 0}, {0, 0}, {0, 2}};
 // These tests run twice: told of Windows 6.2, and told of Windows 10.0.
 constexpr bool kReportsWindows10 = WM_REPORTS_WINDOWS_10;
 
-// A private copy of the test font in which glyph 0 is empty and glyph 1 has its outline.
-class FontWithEmptyGlyphZero {
+// A private copy of the test font, under a face whose first letter is `initial`, with one of its tables edited.
+class PrivateFontCopy {
 public:
-    static constexpr wchar_t kFace[] = L"Xiberation Sans";
-
-    explicit FontWithEmptyGlyphZero(const standin::FontDataProvider& installed) : m_File{installed.InstalledTable(0)} {
-        const bool longOffsets = installed.InstalledTable(FontTableTag("head")).at(51) != 0;
-        const int entrySize = longOffsets ? 4 : 2;
-        std::fill_n(Find(installed.InstalledTable(FontTableTag("loca"))).begin(), 2 * entrySize, 0);
+    PrivateFontCopy(const standin::FontDataProvider& installed, uint8_t initial, const char* table,
+                    const std::function<void(std::span<uint8_t>)>& edit)
+        : m_File{installed.InstalledTable(0)} {
+        const auto tableBytes = Find(installed.InstalledTable(FontTableTag(table)));
+        edit({tableBytes.begin(), tableBytes.end()});
         // The names are stored as narrow and as wide text.
         for (const std::vector<uint8_t>& start : {std::vector<uint8_t>{'L', 'i', 'b', 'e'}, {'L', 0, 'i', 0, 'b'}}) {
             while (const auto name = Find(start))
-                name.front() = 'X';
+                name.front() = initial;
         }
         DWORD count = 0;
         m_Resource = AddFontMemResourceEx(m_File.data(), m_File.size(), nullptr, &count);
     }
-    ~FontWithEmptyGlyphZero() { RemoveFontMemResourceEx(m_Resource); }
+    PrivateFontCopy(const PrivateFontCopy&) = delete;
+    PrivateFontCopy& operator=(const PrivateFontCopy&) = delete;
+    ~PrivateFontCopy() { RemoveFontMemResourceEx(m_Resource); }
 
 private:
     std::ranges::subrange<std::vector<uint8_t>::iterator> Find(const std::vector<uint8_t>& bytes) {
@@ -38,6 +41,31 @@ private:
 
     std::vector<uint8_t> m_File;
     HANDLE m_Resource;
+};
+
+// Glyph 0 is empty and glyph 1 has its outline.
+class FontWithEmptyGlyphZero : public PrivateFontCopy {
+public:
+    static constexpr wchar_t kFace[] = L"Xiberation Sans";
+
+    explicit FontWithEmptyGlyphZero(const standin::FontDataProvider& installed)
+        : PrivateFontCopy{installed, 'X', "loca", [&installed](std::span<uint8_t> locations) {
+                              const bool longOffsets = installed.InstalledTable(FontTableTag("head")).at(51) != 0;
+                              std::fill_n(locations.begin(), longOffsets ? 8 : 4, 0);
+                          }} {}
+};
+
+// The font claims the Japanese code page, so that GDI makes a Shift-JIS font of it, where no Japanese font is
+// installed.
+class ShiftJisFont : public PrivateFontCopy {
+public:
+    static constexpr wchar_t kFace[] = L"Jiberation Sans";
+
+    explicit ShiftJisFont(const standin::FontDataProvider& installed)
+        : PrivateFontCopy{installed, 'J', "OS/2", [](std::span<uint8_t> os2) {
+                              constexpr size_t kCodePageRanges = 78;  // big-endian; bit 17 is the Japanese one
+                              os2[kCodePageRanges + 1] |= 0x02;
+                          }} {}
 };
 
 // What GDI itself gives for a code in the font that the manager has selected.
@@ -151,8 +179,12 @@ TEST_P(GlyphOutlines, BuffersAreSizedForTheLargestGlyph) {
 
 TEST(AnsiGlyphOutlines, MapTheShiftJisRangeByWindowsVersionAndOnlyWithoutAMatrix) {
     TestFont font{true};
-    font.GetFontHandle();
+    const ShiftJisFont added{font.provider};
+    delete[] std::exchange(font.description.FaceName, NewName(added.kFace));
     font.description.CharSet = SHIFTJIS_CHARSET;
+    const UniqueDC dc{CreateCompatibleDC(nullptr)};
+    const ScopedSelection selected{dc.get(), font.GetFontHandle()};
+    ASSERT_EQ(GetTextCharset(dc.get()), SHIFTJIS_CHARSET);
     const Glyph plain = Glyph::Outline(font.GetFontManager(), 0x1B85, GGO_NATIVE);
     const Glyph transformed = Glyph::From([&](auto... target) {
         return font->GetTransformedGlyphOutline(0x1B85, target..., &kIdentityMatrix, GGO_NATIVE);

@@ -137,6 +137,7 @@ TEST(JpegDecoder, BoundsTheNumberOfScans) {
 struct ExifEntry {
     uint16_t tag, type;
     uint32_t numerator, denominator;
+    uint32_t count = 1;
 };
 
 // An APP1 segment in Motorola order.
@@ -151,7 +152,8 @@ FileBytes ExifSegment(const std::vector<ExifEntry>& entries) {
     FileBytes directory = number(count, 2);
     FileBytes values;
     for (const ExifEntry& entry : entries) {
-        directory = directory + number(entry.tag, 2) + number(entry.type, 2) + number(entry.type == 2 ? 8 : 1, 4);
+        directory =
+            directory + number(entry.tag, 2) + number(entry.type, 2) + number(entry.type == 2 ? 8 : entry.count, 4);
         if (entry.type == 3) {
             directory = directory + number(entry.numerator, 2) + number(0, 2);
         } else {
@@ -180,6 +182,9 @@ TEST(JpegDecoder, TakesTheResolutionFromExifOnlyAsAnUnsignedRational) {
         {"color-cmyk.jpg", {{0x11A, kSignedRational, 300, 1}, y72}, {96, 96}},
         {"color-cmyk.jpg", {{0x11A, kRational, 300, 0}, y72}, {96, 96}},
         {"color-cmyk.jpg", {{0x11A, kRational, 300, 1}, {0x11B, kRational, 150, 1}, {0x128, 3, 3, 0}}, {762, 381}},
+        // A unit that is not a short, or of no value, leaves inches.
+        {"color-cmyk.jpg", {{0x11A, kRational, 300, 1}, {0x11B, kRational, 150, 1}, {0x128, 4, 3, 0}}, {300, 150}},
+        {"color-cmyk.jpg", {{0x11A, kRational, 300, 1}, {0x11B, kRational, 150, 1}, {0x128, 3, 3, 0, 0}}, {300, 150}},
     };
     for (const auto& [name, entries, expected] : cases) {
         FileBytes file = Samples().at(name).bytes;

@@ -78,6 +78,16 @@ TEST(PixelOperations, ResampleAveragesByArea) {
     EXPECT_EQ(image.GetPixelColor(1, 1), RgbColor(128, 0, 128));
 }
 
+TEST(PixelOperations, ResampleKeepsTheSizeOnPaperUnlessGivenASquareResolution) {
+    CRasterImage image{Raster{ColorPlane{40, 20}, {}, 5906, 11811}};  // 150 x 300 dpi
+    ASSERT_TRUE(image.Resample(80, 20));
+    EXPECT_EQ(image.GetResolution().X, 300);
+    EXPECT_EQ(image.GetResolution().Y, 300);
+    ASSERT_TRUE(image.Resample(20, 10, 100));
+    EXPECT_EQ(image.GetDIB().XPixelsPerMeter, 3937);
+    EXPECT_EQ(image.GetDIB().YPixelsPerMeter, 3937);
+}
+
 TEST(PixelOperations, ResampleIgnoresTheColorUnderClearPixels) {
     CRasterImage image = ImageOf({"B ", "  "});
     ASSERT_TRUE(image.Resample(1, 1));

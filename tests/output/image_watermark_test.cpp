@@ -85,12 +85,16 @@ TEST_F(ImageWatermark, FitsALandscapePageWithoutBeingClipped) {
     EXPECT_EQ(PrintBitmap().Pixel(0, 749), kRed) << "the reader's top left";
 }
 
+standin::FileBytes OblongPixels(int width, int height, int across, int down) {
+    standin::FileBytes file = standin::EncodeBmp(Marked(width, height, across));
+    const auto perMeter = static_cast<LONG>(std::lround(down / 0.0254));
+    memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &perMeter, sizeof perMeter);
+    return file;
+}
+
 // 40 x 20 pixels at 150 x 300 dpi: 80 x 20 dots on the device.
 standin::FileBytes OblongPixels() {
-    standin::FileBytes file = standin::EncodeBmp(Marked(40, 20, 150));
-    const LONG dots300 = 11811;
-    memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &dots300, sizeof dots300);
-    return file;
+    return OblongPixels(40, 20, 150, 300);
 }
 
 TEST_F(ImageWatermark, TurnsCounterClockwiseAndKeepsTheShapeOfOblongPixels) {
@@ -113,6 +117,42 @@ TEST_F(ImageWatermark, KeepsTheShapeOfOblongPixelsAtAnyAngle) {
         EXPECT_NEAR(height, 80 * sine + 20 * cosine, 2);
         EXPECT_NEAR(left + width / 2.0, 1100, 1);
         EXPECT_NEAR(top + height / 2.0, 1700, 1);
+    }
+}
+
+// The host stretches the bitmap to the dots it covers, so any finer one only costs memory and time.
+TEST_F(ImageWatermark, HandsOverNoFinerOblongPixelsThanTheDotsTheyCover) {
+    struct Case {
+        int width, height, across, down, angle;
+    };
+    const Case cases[] = {
+        {400, 300, 72, 720, 45},      {400, 300, 720, 72, 1}, {300, 200, 50, 400, 30},
+        {1000, 134, 100, 100000, 45},  // turned at its finer resolution, it would not fit in memory
+        {1, 1, 1, 100000, 30},         // a hairline, not a one-inch square
+    };
+    block.ImageFitToPage = 1;
+    for (const auto [width, height, across, down, angle] : cases) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height << " at " << across << "x" << down << ", " << angle);
+        Choose(L"fax.bmp", OblongPixels(width, height, across, down));
+        block.Angle = static_cast<int16_t>(angle);
+        const auto drawn = Print().All<DrawnBitmap>();
+        ASSERT_EQ(drawn.size(), 1U);
+        const SIZE source = drawn[0].params.SourceSize;
+        const SIZE size = drawn[0].params.Size;
+
+        const double cosine = std::abs(std::cos(ToRadians(angle)));
+        const double sine = std::abs(std::sin(ToRadians(angle)));
+        const double trueWidth = 300.0 * width / across;
+        const double trueHeight = 300.0 * height / down;
+        const double turnedWidth = trueWidth * cosine + trueHeight * sine;
+        const double turnedHeight = trueWidth * sine + trueHeight * cosine;
+        const double factor = std::min(2000 / turnedWidth, 3000 / turnedHeight);
+        EXPECT_NEAR(size.cx, turnedWidth * factor, 2);
+        EXPECT_NEAR(size.cy, turnedHeight * factor, 2);
+        EXPECT_LE(int64_t{source.cx} * source.cy, int64_t{size.cx + 4} * (size.cy + 4));
+        EXPECT_NEAR(static_cast<double>(source.cx) / size.cx, static_cast<double>(source.cy) / size.cy, 0.01)
+            << "the host stretches both sides alike";
+        EXPECT_EQ(drawn[0].info.header.biXPelsPerMeter, drawn[0].info.header.biYPelsPerMeter);
     }
 }
 

@@ -94,6 +94,33 @@ TEST_F(PaperSizes, AsksForNoMoreRecordsThanTheCountAndTheIndexCanName) {
     }
 }
 
+// The stand-in's store, like the registry, refuses a buffer smaller than the value: data left longer than its count
+// after a paper was deleted must still give the papers that the count names.
+TEST(CustomPapersOfAStrictStore, DataLongerThanTheCountGivesTheCountsRecords) {
+    const struct {
+        uint32_t count;
+        uint32_t stored;
+        uint16_t index;
+        SIZE paper;
+    } cases[] = {
+        {1, 2, 0, {1000, 1500}}, {1, 2, 1, kMissing},    {2, 3, 1, {2159, 508}},
+        {2, 3, 2, kMissing},     {3, 2, 1, {2159, 508}}, {0xFFFFFFFF, 65536, 100, {2159, 508}},
+        {1, 65537, 0, kMissing},
+    };
+    standin::DriverHost driver;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.count << " of " << test.stored << ", paper " << test.index);
+        std::vector<CustomPaperSizeRecord> records(test.stored, {{}, 8500, 2000, 0, {}});
+        records.front() = {{}, 1000, 1500, 1, {}};
+        driver.userStore.SetNumber(kCustomPaperCountValue, test.count);
+        driver.userStore.Set(kCustomPaperDataValue, REG_BINARY, records.data(), records.size() * sizeof records[0]);
+        driver.Settings().DocumentPaperIndex = kFirstCustom + test.index;
+        driver.Settings().OutputPaperIndex = 0;
+        const PaperPair papers = ReadPapers(driver, driver.Settings());
+        EXPECT_EQ((SIZE{papers.document.Width, papers.document.Height}), test.paper);
+    }
+}
+
 TEST_F(PaperSizes, TheSharedStoreNeedsBothSwitches) {
     StoreCustomPapers(driver.sharedStore);
     for (const bool readOnly : {false, true}) {

@@ -71,10 +71,12 @@ protected:
         return ink;
     }
 
-    // `pageWidth` gives the width in the preview that stands for the paper's, and `tolerance` how closely the ink's
-    // length against it must agree with the print's, on the average of the poses: the preview places each pixel, and
-    // a turned text each glyph, on whole pixels, which makes a single pose a few percent longer or shorter.
-    void ExpectAgreement(const std::function<double(const Rendering&)>& pageWidth, double tolerance) {
+    // `pageWidth` gives the width in the preview that stands for the paper's, and the tolerances how closely the
+    // ink's length against it must agree with the print's, in each pose and on the average of the poses: the preview
+    // places each pixel, and a turned text each glyph, on whole pixels, which makes a single pose a few percent
+    // longer or shorter.
+    void ExpectAgreement(const std::function<double(const Rendering&)>& pageWidth, double poseTolerance,
+                         double averageTolerance) {
         std::vector<double> lengths;
         const std::pair<int, POINT> poses[] = {
             {0, {0, 0}}, {55, {15, -20}}, {90, {-25, 10}}, {200, {10, 25}}, {315, {-15, -15}}};
@@ -92,9 +94,11 @@ protected:
                 EXPECT_NEAR(shown.center.imag(), printed.center.imag(), 0.03);
                 EXPECT_NEAR(ToDegrees(std::arg(shown.direction / printed.direction)), 0, 3);
                 lengths.push_back(shown.length / pageWidth(preview) / printed.length);
+                EXPECT_NEAR(lengths.back(), 1, poseTolerance);
             }
         }
-        EXPECT_NEAR(std::reduce(lengths.begin(), lengths.end()) / static_cast<double>(lengths.size()), 1, tolerance)
+        EXPECT_NEAR(std::reduce(lengths.begin(), lengths.end()) / static_cast<double>(lengths.size()), 1,
+                    averageTolerance)
             << testing::PrintToString(lengths);
     }
 };
@@ -103,7 +107,7 @@ TEST_F(PrintAgreement, OfAText) {
     CopyToField(mark.Text, L"MM- - -");
     mark.Size = 80;
     mark.DrawInFront = 1;
-    ExpectAgreement([](const Rendering& preview) { return preview.cell.cx; }, 0.02);
+    ExpectAgreement([](const Rendering& preview) { return preview.cell.cx; }, 0.1, 0.02);
 }
 
 TEST_F(PrintAgreement, OfAnImage) {
@@ -118,7 +122,7 @@ TEST_F(PrintAgreement, OfAnImage) {
         mark = image;
         return width;
     };
-    ExpectAgreement(drawnPageWidth, 0.01);
+    ExpectAgreement(drawnPageWidth, 0.03, 0.01);
 }
 
 }  // namespace

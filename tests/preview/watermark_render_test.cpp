@@ -133,12 +133,20 @@ TEST_F(ImageRender, ACutImageStaysInPlaceAtEveryAngle) {
     }
 }
 
-TEST_F(ImageRender, KeepsTheShapeOfOblongPixelsAtAnyAngle) {
-    // 3 x 0.375 inches: 300 x 75 pixels at 100 x 200 dpi.
-    standin::FileBytes file = standin::EncodeBmp({300, 75, [](int, int) { return kRed; }, 100});
-    const LONG dots200 = 7874;
-    memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &dots200, sizeof dots200);
-    CopyToField(mark.ImagePath, folder.Write(L"fax.bmp", file));
+class OblongPixels : public ImageRender {
+protected:
+    void UseRedImage(SIZE size, int across, int down) {
+        standin::FileBytes file = standin::EncodeBmp({size.cx, size.cy, [](int, int) { return kRed; }, across});
+        const auto perMeter = static_cast<LONG>(std::lround(down / 0.0254));
+        memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biYPelsPerMeter)], &perMeter,
+               sizeof perMeter);
+        CopyToField(mark.ImagePath, folder.Write(L"fax.bmp", file));
+    }
+};
+
+TEST_F(OblongPixels, KeepTheirShapeAtAnyAngle) {
+    // 3 x 0.375 inches.
+    UseRedImage({300, 75}, 100, 200);
     const double pixelsPerInch = Width(kPage) / (210 / 25.4);
     for (const int angle : {0, 45, 89, 90, 91, 200}) {
         SCOPED_TRACE(angle);
@@ -149,6 +157,22 @@ TEST_F(ImageRender, KeepsTheShapeOfOblongPixelsAtAnyAngle) {
         EXPECT_NEAR(Width(ink), (3 * cosine + 0.375 * sine) * pixelsPerInch, 2);
         EXPECT_NEAR(Height(ink), (3 * sine + 0.375 * cosine) * pixelsPerInch, 2);
     }
+}
+
+TEST_F(OblongPixels, ThatMakeAHairlineShowOne) {
+    // An inch long and a hundred-thousandth of one high.
+    UseRedImage({1, 1}, 1, 100000);
+    mark.ImageFitToPage = 1;
+    for (const int angle : {0, 90}) {
+        mark.Angle = angle;
+        const RECT ink = Render().BoundsOf(kRed);
+        EXPECT_LE(std::min(Width(ink), Height(ink)), 1) << angle;
+    }
+    // Fitted across the page, its turned box is 0.866 by 0.5 of the paper's width.
+    mark.Angle = 30;
+    const RECT ink = Render().BoundsOf(kRed);
+    EXPECT_NEAR(Width(ink), Width(kPage), 3);
+    EXPECT_NEAR(Height(ink), Width(kPage) * std::tan(ToRadians(30)), 6);
 }
 
 TEST_F(ImageRender, IsFadedAndGreyAsItWillPrint) {

@@ -16,7 +16,9 @@ protected:
 
     std::pair<standin::ValueStore, standin::ValueStore> Stores() const { return {host.userStore, host.sharedStore}; }
 
+    // A byte too many leaves records of no whole length, and the count leaves records of a byte.
     void LoadWithoutTheUsersList() {
+        host.userStore.values["VlWMarkData"].bytes.push_back(0);
         host.userStore.SetNumber("VlWMarkCount", 2 * sizeof(WMSettingsRecord) + 1);
         m_Before = Stores();
         ASSERT_TRUE(list.LoadFromRegistry());
@@ -104,19 +106,45 @@ TEST_F(ListProtection, WhatIsFittedToThePageIsNoEditButEditsStayEdits) {
     list.SaveToRegistry();
     EXPECT_EQ(Stores(), m_Before);
 
-    mine.SetNumber(kItemOffsetY, 5);
-    mine.SetFitted(kItemOffsetY, 6);
-    list.SaveToRegistry();
-    WMSettingsRecord moved = Mark(L"Mine");
-    moved.OffsetX = 7;
-    moved.OffsetY = 6;
-    moved.ImageColor = 1;
-    EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
-
     // Put back as it was read, it is stored as it was read.
+    mine.SetNumber(kItemOffsetY, 5);
     mine.SetNumber(kItemOffsetY, 0);
     list.SaveToRegistry();
     EXPECT_EQ(Stores(), m_Before);
+
+    mine.SetNumber(kItemOffsetY, 5);
+    mine.SetFitted(kItemOffsetY, 6);
+    list.SaveToRegistry();
+    // What was fitted stays off the store also when another item is edited.
+    WMSettingsRecord moved = Mark(L"Mine");
+    moved.OffsetY = 6;
+    EXPECT_EQ(host.userStore, StoreOf({moved, Mark(L"Twin", 10)}));
+}
+
+// Another user, or another page of this one, may have written that store since the load.
+TEST_F(ListProtection, AStoreWhosePartOfTheListIsUnchangedIsNotWritten) {
+    ASSERT_TRUE(list.LoadFromRegistry());
+    const standin::ValueStore sharedMeanwhile = StoreOf({Mark(L"TWIN", 20), Mark(L"Ours"), Mark(L"Theirs")});
+    const standin::ValueStore userMeanwhile = StoreOf({Mark(L"Mine"), Mark(L"Twin", 10), Mark(L"Elsewhere")});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool user;
+        bool shared;
+    } cases[] = {
+        {"none", [] {}, false, false},
+        {"a user's watermark edited", [this] { list.FindNodeByName(L"Mine")->Settings.SetNumber(kItemSize, 50); }, true,
+         false},
+        {"a shared one added", [this] { Add(Mark(L"New"), 1); }, false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        std::tie(host.userStore, host.sharedStore) = std::pair(userMeanwhile, sharedMeanwhile);
+        test.make();
+        list.SaveToRegistry();
+        EXPECT_EQ(host.userStore == userMeanwhile, !test.user);
+        EXPECT_EQ(host.sharedStore == sharedMeanwhile, !test.shared);
+    }
 }
 
 // Until a save has stored it, a refresh of the page must not load the list over an edit.
@@ -269,13 +297,121 @@ TEST_F(ListProtection, WhatFitsAWatermarkToAGrayPrinterStaysOnIt) {
         }
         EXPECT_EQ(list.FindRecordByName(L"Faceless")->Color, 0xFF0000U);
 
-        // What the user changes is stored as the page shows it.
-        WMListNode* edited = grayList.FindNodeByName(L"Faceless");
-        edited->Settings.SetNumber(kItemSize, 99);
+        // What the user changes is stored, and only that.
+        grayList.FindNodeByName(L"Faceless")->Settings.SetNumber(kItemSize, 99);
         grayList.SaveToRegistry();
-        EXPECT_EQ(gray.userStore,
-                  StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), *edited->Settings.GetRecord(), diagonal}));
+        faceless.Size = 99;
+        EXPECT_EQ(gray.userStore, StoreOf({Colored(L"Red", 0x0000FF, IDS_COLOR_RED), faceless, diagonal}));
     }
+}
+
+// On a colour printer whose output is grey, and in either store.
+TEST_F(ListProtection, AnEditIsLaidOverTheStoredRecordItemByItem) {
+    host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+    WMSettingsRecord stored = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    CopyToField(stored.ColorName, L"Red");
+    CopyToField(stored.FontFace, "Nowhere Sans");
+    stored.AngleFromDiagonal = stored.Centered = 1;
+    stored.Angle = 5;
+    const struct {
+        const char* edit;
+        std::function<void(WMSettingsRecord&)> make;
+        std::function<void(WMSettingsRecord&, const WMSettingsRecord&)> expect;
+    } cases[] = {
+        {"size", [](WMSettingsRecord& mark) { mark.Size = 50; },
+         [](WMSettingsRecord& expected, const WMSettingsRecord&) { expected.Size = 50; }},
+        // An angle of the user's own no longer follows the paper.
+        {"angle", [](WMSettingsRecord& mark) { mark.Angle = 30; },
+         [](WMSettingsRecord& expected, const WMSettingsRecord& node) {
+             expected.Angle = 30;
+             expected.AngleFromDiagonal = node.AngleFromDiagonal;
+         }},
+        {"colour",
+         [](WMSettingsRecord& mark) {
+             mark.Color = 0x1A1A1A;
+             mark.ColorNameId = IDS_GRAY_90;
+         },
+         [](WMSettingsRecord& expected, const WMSettingsRecord& node) {
+             expected.Color = 0x1A1A1A;
+             expected.ColorNameId = IDS_GRAY_90;
+             std::ranges::copy(node.ColorName, expected.ColorName);
+         }},
+        {"face", [](WMSettingsRecord& mark) { CopyToField(mark.FontFace, "Liberation Serif"); },
+         [](WMSettingsRecord& expected, const WMSettingsRecord&) {
+             CopyToField(expected.FontFace, "Liberation Serif");
+         }},
+    };
+    for (const uint8_t shared : {0, 1}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.edit << (shared != 0 ? " shared" : ""));
+            standin::ValueStore& store = shared != 0 ? host.sharedStore : host.userStore;
+            host.userStore = host.sharedStore = {};
+            Put(store, {stored});
+            ASSERT_TRUE(list.LoadFromRegistry());
+            WMSettingsRecord& node = *list.FindRecordByName(L"Red");
+            ASSERT_EQ(node.Color, 0x4D4D4DU);
+            test.make(node);
+            list.SaveToRegistry();
+            WMSettingsRecord expected = stored;
+            test.expect(expected, node);
+            EXPECT_EQ(store, StoreOf({expected}));
+        }
+    }
+}
+
+// A colour device whose output is grey: the predefined watermarks are made light grey, and shown dark grey.
+TEST_F(ListProtection, WhatASaveWroteIsStoredAgainAsItWasWritten) {
+    host.userStore = host.sharedStore = {};
+    host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Records expected = ReadStoredList(host, ValueStoreKind::User).Records;
+    ASSERT_EQ(expected.size(), kPredefinedNames.size());
+    ASSERT_EQ(expected[2].Color, 0xC8C8C8U);
+    ASSERT_EQ(list.FindRecordByName(L"DRAFT")->Color, 0x4D4D4DU);
+
+    const WMSettingsRecord red = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    Add(red);
+    list.SaveToRegistry();
+    expected.push_back(red);
+    EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
+
+    // Shown on a grey page, the new watermark turns grey; another change makes the list be stored again.
+    list.NormalizeColors();
+    ASSERT_EQ(list.FindRecordByName(L"Red")->Color, 0x4D4D4DU);
+    Add(Mark(L"Other"));
+    list.SaveToRegistry();
+    expected.push_back(Mark(L"Other"));
+    EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
+}
+
+// Fitting in place would lose the red on a grey setting, and the diagonal on a fixed angle.
+TEST_F(ListProtection, ARefitStartsFromWhatTheUserChose) {
+    WMSettingsRecord red = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
+    CopyToField(red.ColorName, L"Red");
+    red.AngleFromDiagonal = 1;
+    Put(host.userStore, {red});
+    host.sharedStore = {};
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Add(Colored(L"New red", 0x0000FF, IDS_COLOR_RED));
+    list.FindNodeByName(L"Red")->Settings.SetNumber(kItemSize, 50);
+
+    const struct {
+        bool gray;
+        COLORREF color;
+        int32_t angle;
+    } rounds[] = {{true, 0x4D4D4D, 35}, {false, 0x0000FF, 55}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.gray);
+        host.Settings().ColorSetting = round.gray ? DriverSettingsRecord::kColorSettingMonochrome : 0;
+        host.SetLandscape(round.gray);
+        list.RefitToMachine();
+        const WMSettingsRecord& node = *list.FindRecordByName(L"Red");
+        EXPECT_EQ(std::tuple(node.Color, node.Angle, node.Size), std::tuple(round.color, round.angle, 50U));
+        EXPECT_EQ(list.FindRecordByName(L"New red")->Color, round.color);
+    }
+    list.SaveToRegistry();
+    red.Size = 50;
+    EXPECT_EQ(host.userStore, StoreOf({red, *list.FindRecordByName(L"New red")}));
 }
 
 TEST_F(ListProtection, ACountThatLeavesRecordsOfAByteOrTwoIsNoList) {

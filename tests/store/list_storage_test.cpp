@@ -107,7 +107,7 @@ TEST_F(ListStorage, ReadsWholeRecordsAfterASaveThatWroteOnlyOneOfItsTwoValues) {
     }
 }
 
-TEST(StoredList, RecordsShorterThanANameAreNoList) {
+TEST(StoredList, WholeRecordsOverruleTheCountButRecordsShorterThanANameAreNoList) {
     const struct {
         size_t size;
         uint32_t count;
@@ -117,6 +117,7 @@ TEST(StoredList, RecordsShorterThanANameAreNoList) {
         {1800, 900, StoredListState::Unreadable, 0}, {1800, 23, StoredListState::Unreadable, 0},
         {1600, 21, StoredListState::Unreadable, 0},  {1600, 20, StoredListState::Read, 20},
         {1800, 2, StoredListState::Read, 2},         {2 * 948, 900, StoredListState::Read, 2},
+        {2 * 948, 5000, StoredListState::Read, 2},   {1800, 5000, StoredListState::Unreadable, 0},
     };
     for (const auto& test : cases) {
         const std::vector<uint8_t> data(test.size);

@@ -19,3 +19,14 @@ grep -q 'PE File Base Relocations' headers || fail "there are no relocations, so
 for class in CFontManager CObjFont CObjBitmap; do
     grep -qaP "\\x00${#class}$class\\x00" "$DIST/VlWMark.dll" || fail "$class is not linked in"
 done
+
+# The list beside the module names the runtime that the compiler linked in, as far as its sources tell.
+versions=$(<"$DIST/VlWMark-libraries.txt")
+runtime=$(printf '#include <_mingw.h>\n__MINGW64_VERSION_STR\n' | "$CXX" -E -P -x c++ - | tr -d '" \t' | tail -n 1)
+grep -qxF "MinGW-w64 runtime $runtime" <<<"$versions" || fail "no MinGW-w64 runtime $runtime in: $versions"
+library=$(readlink -f "$("$CXX" -print-file-name=libstdc++.a)")
+if package=$(dpkg-query -S "$library" 2>/dev/null); then
+    package=${package%%:*}
+    release=$(dpkg-query -W -f '${Version}' "$package")
+    grep -qF "GCC ${release%%-*} ($package $release)" <<<"$versions" || fail "no GCC of $package $release in: $versions"
+fi

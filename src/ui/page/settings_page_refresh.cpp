@@ -53,8 +53,7 @@ void ApiControlSetWatermark::FitPageToHost(bool keepEdits) {
     m_pWMList->SetDriverSettings(m_pDriverSettings);
     // The one place where a refresh fits the list to the host's settings again, for a list that was kept as for one
     // just loaded.
-    m_pWMList->NormalizeColors();
-    m_pWMList->ApplyDevicePalette();
+    m_pWMList->RefitToMachine();
     m_bColorOutput = host != nullptr && IsColorOutput(*host, m_pDriverSettings);
     SetFirstPage(m_pPrivateCopy->FirstPageCheck != 0);
 

@@ -205,6 +205,95 @@ TEST_F(PageApply, WhatTheUserChangesOfAFittedImageIsStored) {
     }
 }
 
+TEST_F(PageApply, KeepsWhatAnotherUserAddedToTheSharedStoreMeanwhile) {
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        Put(host.sharedStore, {TextMark(L"S1")});
+        OpenOn(TextMark(L"Mine"));
+        Put(host.sharedStore, {TextMark(L"S1"), TextMark(L"S2")});
+        if (edit) {
+            page->Type(IDC_TEXT_SIZE, L"50");
+            page->Click(IDC_SAVE);
+        }
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(StoredNames(ValueStoreKind::Shared), (Names{L"S1", L"S2"}));
+        ASSERT_EQ(Stored().size(), 1U);
+        EXPECT_EQ(Stored().front().Size, edit ? 50U : 72U);
+        page.reset();
+    }
+}
+
+// The print setting is grey on a colour printer: the page shows the red watermark grey.
+TEST_F(PageApply, AnEditedWatermarkKeepsWhatOnlyThisPrintSettingTookAway) {
+    WMSettingsRecord red = TextMark(L"Red");
+    red.Color = 0x0000FF;
+    red.ColorNameId = IDS_COLOR_RED;
+    CopyToField(red.ColorName, L"Red");
+    red.AngleFromDiagonal = 1;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        host.Settings().ColorSetting = DriverSettingsRecord::kColorSettingMonochrome;
+        StoreUsers(shared ? Records{} : Records{red});
+        host.sharedStore = shared ? StoreOf({red}) : standin::ValueStore{};
+        Choose(red.Name);
+        Open();
+        ASSERT_NE(page->Text(IDC_COLOR), L"Red");
+        page->Type(IDC_TEXT_SIZE, L"50");
+        page->Click(IDC_SAVE);
+        EXPECT_TRUE(page->Apply());
+        WMSettingsRecord expected = red;
+        expected.Size = 50;
+        EXPECT_EQ(Stored(shared ? ValueStoreKind::Shared : ValueStoreKind::User), Records{expected});
+        page.reset();
+    }
+}
+
+// Turning a watermark that keeps its starting corner moves its offsets with it: the place is part of the turn.
+TEST_F(PageApply, ATurnAboutTheCornerIsStoredWhereThePageShowedIt) {
+    WMSettingsRecord mark = TextMark(L"Mine");
+    mark.AnchorAtCenter = 0;
+    OpenOn(mark);
+    page->Type(IDC_ANGLE, L"30");
+    page->Click(IDC_SAVE);
+    EXPECT_TRUE(page->Apply());
+    const Records stored = Stored();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].Angle, 30);
+    EXPECT_NE(std::pair(Block().OffsetX, Block().OffsetY), std::pair(int16_t{0}, int16_t{0}));
+    EXPECT_EQ(std::pair(static_cast<int32_t>(stored[0].OffsetX), static_cast<int32_t>(stored[0].OffsetY)),
+              std::pair(static_cast<int32_t>(Block().OffsetX), static_cast<int32_t>(Block().OffsetY)));
+}
+
+// Another page of the sheet turns the print setting grey while an edit waits for Save, and back to colour.
+TEST_F(PageApply, KeptEditsAreFittedToEachPrintSettingFromWhatTheUserChose) {
+    WMSettingsRecord red = TextMark(L"Red");
+    red.Color = 0x0000FF;
+    red.ColorNameId = IDS_COLOR_RED;
+    CopyToField(red.ColorName, L"Red");
+    OpenOn(red);
+    const auto editAndVisit = [&](const wchar_t* size, std::initializer_list<bool> grays) {
+        page->Type(IDC_TEXT_SIZE, size);
+        for (const bool gray : grays) {
+            EXPECT_TRUE(page->Leave());
+            host.Settings().ColorSetting = gray ? DriverSettingsRecord::kColorSettingMonochrome : 0;
+            page->MoveDevMode();
+            page->Activate();
+        }
+        page->Click(IDC_SAVE);
+        EXPECT_TRUE(page->Apply());
+    };
+    editAndVisit(L"50", {true, false});
+    EXPECT_EQ(std::tuple(Block().Color, Block().TextSize), std::tuple(0x0000FFU, int16_t{50}));
+    red.Size = 50;
+    EXPECT_EQ(Stored(), Records{red});
+
+    // Applied on the grey setting, the watermark is grey in the block and red in the store.
+    editAndVisit(L"60", {true});
+    EXPECT_EQ(std::tuple(Block().Color, Block().TextSize), std::tuple(0x4D4D4DU, int16_t{60}));
+    red.Size = 60;
+    EXPECT_EQ(Stored(), Records{red});
+}
+
 TEST_F(PageApply, AWatermarkTellsTheHostsOtherBlocksAndResetsTheQuality) {
     PrepareQualityReset();
     DriverSettingsRecord& settings = host.Settings();
