@@ -123,6 +123,26 @@ TEST_F(PageRefresh, KeptEditsStillFollowTheHostsOtherPages) {
     }
 }
 
+// The other pages turned the paper while an edit waited for Save: an angle that follows the paper's diagonal follows.
+TEST_F(PageRefresh, KeptEditsFollowTheTurnOfThePaper) {
+    for (const Refresh& refresh : kRefreshes) {
+        SCOPED_TRACE(refresh.name);
+        host.SetLandscape(false);
+        WMSettingsRecord mark = TextMark(L"Diagonal");
+        mark.AngleFromDiagonal = 1;
+        OpenOn(mark);
+        const int portrait = page->Number(IDC_ANGLE);
+        page->Type(IDC_TEXT_SIZE, L"50");
+        host.SetLandscape(true);
+        refresh.run(*page, host);
+        EXPECT_EQ(page->Number(IDC_TEXT_SIZE), 50);
+        EXPECT_EQ(page->Number(IDC_ANGLE), 90 - portrait);
+        EXPECT_EQ(SaveAndApply().Angle, 90 - portrait);
+        EXPECT_EQ(Stored().front().AngleFromDiagonal, 1);
+        page.reset();
+    }
+}
+
 // A host that keeps its info record with the device mode, and so moves it when it hands a new one. The old place
 // then comes to say "locked, and no watermarks".
 class MovingInfoHost : public standin::DriverHost {
