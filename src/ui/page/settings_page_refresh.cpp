@@ -118,6 +118,8 @@ void ApiControlSetWatermark::ShowRefittedWatermark() {
         FillImageColorList(m_hDlg);
         SelectListFromRecord(IDC_IMAGE_COLOR);
     } else if (m_pCurrentWM != nullptr) {
+        // The list shows the face that the user chose, or again one of this machine's in place of a missing one.
+        SelectListFromRecord(IDC_FONT);
         FillColorList(m_hDlg);
         SelectListFromRecord(IDC_COLOR);
     }

@@ -73,6 +73,26 @@ TEST_F(PageRefresh, AFaceThisMachineLacksIsShownWithoutRewritingTheStore) {
     EXPECT_EQ(std::wstring(face.begin(), face.end()), picked);
 }
 
+// A refresh fits the list anew from what the user chose, which gives the record back the face that this machine lacks.
+TEST_F(PageRefresh, KeptEditsOfAWatermarkWithAMissingFacePrintAFaceOfThisMachine) {
+    for (const Refresh& refresh : kRefreshes) {
+        SCOPED_TRACE(refresh.name);
+        WMSettingsRecord mark = TextMark(L"Shared");
+        CopyToField(mark.FontFace, "Face Of Another Machine");
+        Put(host.sharedStore, {mark});
+        Choose(L"Shared");
+        Open();
+        const std::wstring shown = page->Text(IDC_FONT);
+        page->Type(IDC_TEXT_SIZE, L"50");
+        refresh.run(*page, host);
+        EXPECT_EQ(page->Text(IDC_FONT), shown);
+        const std::string_view printed = FieldText(SaveAndApply().FontFace);
+        EXPECT_EQ(std::wstring(printed.begin(), printed.end()), shown);
+        EXPECT_STREQ(Stored(ValueStoreKind::Shared).at(0).FontFace, "Face Of Another Machine");
+        page.reset();
+    }
+}
+
 // Without Save the edit stays in the list, which Apply stores, whether or not a refresh came in between.
 TEST_F(PageRefresh, AnEditOfAWatermarkThatWasLeftOutlivesARefresh) {
     std::vector<Refresh> refreshes{{"none", [](PageDriver&, standin::DriverHost&) {}}};
