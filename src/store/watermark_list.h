@@ -36,6 +36,8 @@ public:
     bool SaveToRegistry();
     // Whether a node was added, updated or deleted, and that is not stored yet.
     bool HasUnsavedChanges() const { return m_UserPart.HasUnsavedChanges || m_SharedPart.HasUnsavedChanges; }
+    // The same, or a node holds a choice of the user's that no save has stored yet.
+    bool HasUnstoredEdits() const;
 
     // While it is set, as it is at first, a load that falls back on the predefined watermarks does not store them.
     void SetNoAutoSave(uint8_t on) { m_bNoAutoSave = on != 0; }

@@ -157,6 +157,10 @@ void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     }
 }
 
+bool CWMarkLinkFromToReg::HasUnstoredEdits() const {
+    return HasUnsavedChanges() || std::ranges::any_of(m_Entries, [](const auto& entry) { return !IsUnedited(*entry); });
+}
+
 bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
     return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited) &&
            (!entry.Stored || HasSameChoices(entry.Chosen, *entry.Stored));

@@ -153,13 +153,23 @@ bool CWMSettings::IsEdited(WMItem item) const {
            std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) != 0;
 }
 
-void CWMSettings::SetFitted(WMItem item, int32_t value) {
+template <class Write>
+void CWMSettings::Fit(WMItem item, Write write) {
     const ItemField field = FieldOf(item);
-    if (field.Type != ItemType::Number)
-        return;
-    if (m_pUnedited != nullptr && !IsEdited(item))
-        std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, &value, field.Bytes);
-    SetItem(item, &value);
+    const bool unedited = !IsEdited(item);
+    write();
+    if (unedited)
+        std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, AddressOf(m_Record, field), field.Bytes);
+}
+
+void CWMSettings::SetFitted(WMItem item, int32_t value) {
+    if (FieldOf(item).Type == ItemType::Number)
+        Fit(item, [&] { SetItem(item, &value); });
+}
+
+void CWMSettings::SetFitted(WMItem item, std::string_view face) {
+    if (FieldOf(item).Type == ItemType::NarrowText)
+        Fit(item, [&] { SetFontFace(face); });
 }
 
 std::wstring_view CWMSettings::GetText(WMItem item) const {

@@ -66,6 +66,8 @@ public:
     // A number that fits the watermark to the printer or the page, which the user has not chosen. Unless the user has
     // changed that item, it goes into the unedited record too, so that it does not count as an edit.
     void SetFitted(WMItem item, int32_t value);
+    // The same for the face: one of this machine's in place of a face that it lacks.
+    void SetFitted(WMItem item, std::string_view face);
     // Whether the item differs from what the record would hold if nobody had edited it; always, without that record.
     bool IsEdited(WMItem item) const;
     // What the record would hold if nobody had edited it, or null.
@@ -87,6 +89,10 @@ public:
                               const DriverSettingsRecord* settings, uint32_t* cx, uint32_t* cy);
 
 private:
+    // Writes the item, into the unedited record too while the user has not changed it there.
+    template <class Write>
+    void Fit(WMItem item, Write write);
+
     WMSettingsRecord m_Record{};
     CApiDriverHost* m_pHost = nullptr;
     WMSettingsRecord* m_pUnedited = nullptr;

@@ -138,7 +138,6 @@ void PageModel::Store(const std::wstring& name) {
         m_List.erase(namesake);
     ModelWatermark& mark = m_New ? m_List.emplace_back(*m_New) : *Current();
     mark.name = name;
-    m_bListAwaitsApply = true;
     Select(mark.name);
 }
 
@@ -185,7 +184,6 @@ void PageModel::Delete() {
         return;
     if (!m_New) {
         m_List.erase(Find(m_Selected));
-        m_bListAwaitsApply = true;
     }
     Select({});
 }
@@ -230,17 +228,15 @@ PageModel::Applied PageModel::Apply(bool saveWasOffered) {
             return Applied::kRefused;
     }
     m_Stored = m_List;
-    m_bListAwaitsApply = false;
     m_Applied = {m_Selected, pages};
     return Applied::kWritten;
 }
 
 void PageModel::Activate(bool saveWasOffered) {
-    // What the user has not saved yet stays as they left it.
+    // What the user has not saved yet stays as they left it, and the list keeps what is not applied yet: the stores
+    // hold the rest of it as it is.
     if (HasUnsavedEdits(saveWasOffered))
         return;
-    if (!m_bListAwaitsApply)
-        m_List = m_Stored;
     Select(m_Selected);
 }
 
@@ -252,7 +248,6 @@ void PageModel::RestoreDefaults() {
 
 void PageModel::Reopen() {
     m_List = m_Stored;
-    m_bListAwaitsApply = false;
     pages = m_Applied.pages;
     Select(m_Applied.selected);
 }

@@ -95,7 +95,6 @@ private:
     std::vector<ModelWatermark> m_Stored;
     std::optional<ModelWatermark> m_New;
     std::wstring m_Selected;
-    bool m_bListAwaitsApply = false;
     Settings m_Applied;
     Settings m_Defaults;
 };

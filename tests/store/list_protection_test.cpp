@@ -147,6 +147,24 @@ TEST_F(ListProtection, AStoreWhosePartOfTheListIsUnchangedIsNotWritten) {
     }
 }
 
+// Until a save has stored it, a refresh of the page must not load the list over an edit.
+TEST_F(ListProtection, AnEditIsUnstoredUntilASaveAndWhatIsFittedIsNoEdit) {
+    ASSERT_TRUE(list.LoadFromRegistry());
+    CWMSettings& mine = list.FindNodeByName(L"Mine")->Settings;
+    const auto expect = [&](bool unstored, const std::function<void()>& change) {
+        change();
+        EXPECT_EQ(list.HasUnstoredEdits(), unstored);
+    };
+    expect(false, [&] { mine.SetFitted(kItemOffsetX, 7); });
+    expect(true, [&] { mine.SetNumber(kItemSize, 50); });
+    expect(false, [&] { list.SaveToRegistry(); });
+    expect(false, [&] { mine.SetFitted(kItemOffsetX, 9); });
+    // The store holds the edit, so putting back what was read is one.
+    expect(true, [&] { mine.SetNumber(kItemSize, 72); });
+    expect(false, [&] { list.SaveToRegistry(); });
+    expect(true, [&] { list.DeleteByName(L"Twin"); });
+}
+
 TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     const std::function<void()> changes[] = {
         [this] { Add(Mark(L"New")); },

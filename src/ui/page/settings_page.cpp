@@ -101,6 +101,8 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
             return;
         if (HasUnsavedEdits()) {
             PointListAtHost(host);
+            FetchHostInfo();
+            FitPageToHost(true);
             return;
         }
         ReloadWatermarkList(host);

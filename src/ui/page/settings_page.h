@@ -174,7 +174,10 @@ private:
     void RefreshPage(bool reload);
     void ReloadWatermarkList(CApiDriverHost* host);
     void PointListAtHost(CApiDriverHost* host);
+    void FetchHostInfo();
+    void FitPageToHost(bool keepEdits);
     void ShowCurrentWatermark();
+    void ShowRefittedWatermark();
     void ShowChangedContent();
     void RefreshEditControls();
     void RefreshImageControls();
@@ -304,7 +307,8 @@ private:
     void SetComboDropWidth(HWND dialog, uint32_t id) const;
     bool LocalizeCjkFontName(std::span<char> face) const;
     void SelectRecordFont();
-    bool TakeFontFromList(int index);
+    // `fitted`: the page, not the user, picks that face.
+    bool TakeFontFromList(int index, bool fitted);
     void OnFontSelChange();
 
     // The colour lists (colors)

@@ -70,7 +70,7 @@ bool ApiControlSetWatermark::LocalizeCjkFontName(std::span<char> face) const {
     return true;
 }
 
-// A face that is not installed gives way to the first one.
+// A face that is not installed gives way to the first one. That fits the watermark to this machine, and is no edit.
 void ApiControlSetWatermark::SelectRecordFont() {
     const ComboBox list{m_hDlg, IDC_FONT};
     char face[kFaceCapacity];
@@ -82,21 +82,24 @@ void ApiControlSetWatermark::SelectRecordFont() {
 
     list.Select(std::max(index, 0));
     if (index == ComboBox::kNoEntry)
-        TakeFontFromList(0);
+        TakeFontFromList(0, true);
 }
 
 // True when that changes the current watermark's face.
-bool ApiControlSetWatermark::TakeFontFromList(int index) {
+bool ApiControlSetWatermark::TakeFontFromList(int index, bool fitted) {
     char face[kFaceCapacity];
     ToMultiByte(face, ComboBox{m_hDlg, IDC_FONT}.Text(index));
     if (m_pCurrentWM == nullptr || face[0] == '\0' || m_pCurrentWM->GetFontFace() == face)
         return false;
-    m_pCurrentWM->SetFontFace(face);
+    if (fitted)
+        m_pCurrentWM->SetFitted(kItemFontFace, face);
+    else
+        m_pCurrentWM->SetFontFace(face);
     return true;
 }
 
 void ApiControlSetWatermark::OnFontSelChange() {
-    if (TakeFontFromList(std::max(ComboBox{m_hDlg, IDC_FONT}.Selection(), 0))) {
+    if (TakeFontFromList(std::max(ComboBox{m_hDlg, IDC_FONT}.Selection(), 0), false)) {
         // The page's own selecting sends no notification, so this one is always the user's.
         const ScopedFlag tracked{m_bTrackEdits, true};
         NoteEdit(Repaint::kGeometry);

@@ -34,9 +34,6 @@ int32_t EntryWidth(uint32_t measured, size_t characters, uint8_t language, bool 
 // Shows the list as it is now, and selects the watermark that the block names.
 void ApiControlSetWatermark::FillWatermarkList() {
     AbandonPendingWatermark();
-    // A host that fails to answer must not lift the lock.
-    if (HostInfoRecord* hostInfo = AskHost(m_pOwner, &CApiDriverHost::GetHostInfo))
-        m_pHostInfo = hostInfo;
     for (uint32_t position = 0; position < std::min(m_pWMList->GetCount(), kPredefinedCount); ++position) {
         WMSettingsRecord& record = *m_pWMList->GetNodeByIndex(static_cast<int32_t>(position))->Settings.GetRecord();
         if (record.IsPredefined != 0)

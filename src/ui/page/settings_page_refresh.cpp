@@ -27,49 +27,61 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
     CApiDriverHost* host = HostOf(m_pOwner);
     if (!m_pPrivateCopy || !m_pWMList)
         return;
+    // A visit to another page must not undo what the user has typed here.
+    const bool keepEdits = reload && HasUnsavedEdits();
     if (reload) {
         FetchDeviceMode();
         if (m_pDevMode == nullptr || m_pDriverSettings == nullptr || host == nullptr || host->GetHostInfo() == nullptr)
             return;
-        // A visit to another page must not undo what the user has typed here.
-        if (HasUnsavedEdits()) {
+        if (keepEdits)
             PointListAtHost(host);
-            m_pWMList->RefitToMachine();
-            // The paper may have changed: the preview draws anew, and the fields show what it has worked out.
-            g_PreviewDirty = true;
-            m_RefreshEdits = true;
-            RedrawPreview(m_hDlg);
-            m_bInitializing = false;
-            return;
-        }
-        ReloadWatermarkList(host);
+        else
+            ReloadWatermarkList(host);
     }
-
-    FillWatermarkList();
-    m_pWMList->SetDriverSettings(m_pDriverSettings);
-    m_pWMList->NormalizeColors();
-    m_pWMList->ApplyDevicePalette();
-    m_bColorOutput = host != nullptr && IsColorOutput(*host, m_pDriverSettings);
-    SetFirstPage(m_pPrivateCopy->FirstPageCheck != 0);
-
-    if (m_bWindowSetUp) {
-        if (!m_bMayEdit)
-            DisableListButtons();
-        UpdateToolButtons();
-        ShowCurrentWatermark();
-    }
+    FetchHostInfo();
+    if (!keepEdits)
+        FillWatermarkList();
+    FitPageToHost(keepEdits);
     if (reload)
         m_bInitializing = false;
 }
 
-// Saves and deletions that are not applied yet exist only in the list, which is then kept as it is. Either way there
-// is no current watermark until the next `FillWatermarkList`.
+// The host's records of now, and what follows from them. `keepEdits` leaves the list's content, the fields that the
+// user has edited and the state of Save as they are.
+void ApiControlSetWatermark::FitPageToHost(bool keepEdits) {
+    CApiDriverHost* host = HostOf(m_pOwner);
+    m_pWMList->SetDriverSettings(m_pDriverSettings);
+    // The one place where a refresh fits the list to the host's settings again, for a list that was kept as for one
+    // just loaded.
+    m_pWMList->RefitToMachine();
+    m_bColorOutput = host != nullptr && IsColorOutput(*host, m_pDriverSettings);
+    SetFirstPage(m_pPrivateCopy->FirstPageCheck != 0);
+
+    if (!m_bWindowSetUp)
+        return;
+    if (!m_bMayEdit)
+        DisableListButtons();
+    UpdateToolButtons();
+    if (keepEdits)
+        ShowRefittedWatermark();
+    else
+        ShowCurrentWatermark();
+}
+
+// Saves, deletions and edits that are not applied yet exist only in the list, which is then kept as it is. Either way
+// there is no current watermark until the next `FillWatermarkList`.
 void ApiControlSetWatermark::ReloadWatermarkList(CApiDriverHost* host) {
     ForgetCurrentWatermark();
     PointListAtHost(host);
-    if (!m_pWMList->HasUnsavedChanges())
+    if (!m_pWMList->HasUnstoredEdits())
         m_pWMList->LoadFromRegistry();
     m_WMCount = m_pWMList->GetCount();
+}
+
+// A host may hand another record at each refresh. One that fails to answer must not lift the lock.
+void ApiControlSetWatermark::FetchHostInfo() {
+    if (HostInfoRecord* hostInfo = AskHost(m_pOwner, &CApiDriverHost::GetHostInfo))
+        m_pHostInfo = hostInfo;
 }
 
 // The list keeps its watermarks, and works with the host's records of now.
@@ -89,6 +101,29 @@ void ApiControlSetWatermark::ShowCurrentWatermark() {
     UpdateControlStates();
     RefreshEditControls();
     ShowPageRange();
+    m_RefreshEdits = true;
+    RedrawPreview(m_hDlg);
+}
+
+// After the host's settings have changed under edits that are not saved yet.
+void ApiControlSetWatermark::ShowRefittedWatermark() {
+    const bool saveEnabled = IsItemEnabled(IDC_SAVE);
+    const ScopedFlag untracked{m_bTrackEdits, false};
+    const ScopedFlag updating{m_bUpdating, true};
+    g_PreviewDirty = true;
+    UpdateControlStates();
+    EnableDlgItem(IDC_SAVE, saveEnabled);
+    ShowPageRange();
+    if (m_pCurrentWM != nullptr && CurrentNumber(kItemIsImage) != 0) {
+        FillImageColorList(m_hDlg);
+        SelectListFromRecord(IDC_IMAGE_COLOR);
+    } else if (m_pCurrentWM != nullptr) {
+        // The list shows the face that the user chose, or again one of this machine's in place of a missing one.
+        SelectListFromRecord(IDC_FONT);
+        FillColorList(m_hDlg);
+        SelectListFromRecord(IDC_COLOR);
+    }
+    // The paper may have changed: the preview draws anew, and the fields show what it has worked out.
     m_RefreshEdits = true;
     RedrawPreview(m_hDlg);
 }

@@ -297,8 +297,10 @@ TEST_F(PageList, ARefreshForgetsTheCornerThatThePreviewRemembered) {
     OpenOn(mark);
     page->Type(IDC_ANGLE, L"90");
     ASSERT_NE(page->Number(IDC_OFFSET_X), 0);
-    // Once it is left, the refresh takes the stored watermark in place of the edited one.
+    // Once the edit is applied, the refresh takes what the stores hold now in place of the edited watermark.
     page->Pick(IDC_WATERMARK_LIST, L"(None)");
+    EXPECT_TRUE(page->Apply());
+    StoreUsers({mark});
     page->Activate();
     page->Pick(IDC_WATERMARK_LIST, mark.Name);
     EXPECT_TRUE(page->Apply());
