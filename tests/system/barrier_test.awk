@@ -260,7 +260,7 @@ END {
         }
     }
 
-    # A barrier is a noexcept function that is one barrier itself, such as a helper that a slot hands its body to.
+    # A barrier is a noexcept function that is one barrier itself, such as a function that a slot hands its body to.
     do {
         grown = 0
         for (f = 1; f <= functions; f++) {
