@@ -149,7 +149,14 @@ int32_t CDrawPreview::UpdateSpacing(const PageBox& box, SizeF inkSize) {
     const double angle = WatermarkAngle();
     const CopySpacing spacing =
         SpacingToFill(box.size, TurnedSize(inkSize, angle), angle, mark.Copies, m_MmPerPixel, metric);
-    m_pSettings->SetFitted(kItemRecalcSpacing, 0);
-    m_pSettings->SetFitted(kItemSpacing, spacing.millimetres);
+    // A recalculation that the user asked for, by changing the copies, gives a spacing of theirs; one that the record
+    // asked for fits it to this page.
+    if (m_pSettings->IsEdited(kItemRecalcSpacing)) {
+        m_pSettings->SetNumber(kItemRecalcSpacing, 0);
+        m_pSettings->SetNumber(kItemSpacing, spacing.millimetres);
+    } else {
+        m_pSettings->SetFitted(kItemRecalcSpacing, 0);
+        m_pSettings->SetFitted(kItemSpacing, spacing.millimetres);
+    }
     return spacing.pixels;
 }

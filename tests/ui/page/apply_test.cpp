@@ -205,6 +205,30 @@ TEST_F(PageApply, WhatTheUserChangesOfAFittedImageIsStored) {
     }
 }
 
+// The spacing worked out anew for the copies that the user asked for is theirs too, also when the list is fitted
+// to a new device mode before the save.
+TEST_F(PageApply, TheSpacingForCopiesTheUserChoseIsStoredAsThePageShowsIt) {
+    WMSettingsRecord spread = TextMark(L"Spread");
+    spread.Copies = 1;
+    spread.Spacing = 0;
+    spread.RecalcSpacing = 0;
+    for (const bool refit : {false, true}) {
+        SCOPED_TRACE(refit);
+        OpenOn(spread);
+        page->Type(IDC_COPIES, L"5");
+        const int shown = page->Number(IDC_SPACING);
+        ASSERT_NE(shown, 0);
+        if (refit)
+            page->MoveDevMode();
+        EXPECT_EQ(page->Number(IDC_SPACING), shown);
+        SaveAndApply();
+        ASSERT_EQ(Stored().size(), 1U);
+        EXPECT_EQ(std::tuple(Stored().front().Copies, Stored().front().Spacing), std::tuple(5, shown));
+        EXPECT_EQ(Block().Spacing, shown);
+        page.reset();
+    }
+}
+
 TEST_F(PageApply, KeepsWhatAnotherUserAddedToTheSharedStoreMeanwhile) {
     for (const bool edit : {false, true}) {
         SCOPED_TRACE(edit);
