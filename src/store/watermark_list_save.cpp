@@ -35,6 +35,8 @@ constexpr RecordField kColorName = WM_FIELD(ColorName);
 constexpr RecordField kAngleFromDiagonal = WM_FIELD(AngleFromDiagonal);
 constexpr RecordField kColorFields[] = {WM_FIELD(Color), WM_FIELD(ColorNameId)};
 constexpr RecordField kAngle = WM_FIELD(Angle);
+constexpr RecordField kImageFitToPage = WM_FIELD(ImageFitToPage);
+constexpr RecordField kImageScale = WM_FIELD(ImageScale);
 // Every field of the record, reserved ones included, in the order of the record.
 constexpr RecordField kRecordFields[] = {
     WM_FIELD(Name),          WM_FIELD(Text),           WM_FIELD(TextStringId),      WM_FIELD(FontFace),
@@ -77,7 +79,8 @@ bool HasSameChoices(const WMSettingsRecord& one, const WMSettingsRecord& other) 
 
 // Lays over `base` each field in which `edited` differs from `unedited`: what the user has changed of a record, put
 // over another copy of it. What the page and the preview rewrite merely to show a record is no edit. A colour goes
-// with its name, and an angle with whether it follows the paper's diagonal.
+// with its name, an angle with whether it follows the paper's diagonal, and a fit to the page with the scale that it
+// showed, which is the user's once they let go of the fit.
 void LayEditsOver(WMSettingsRecord& base, const WMSettingsRecord& edited, const WMSettingsRecord& unedited) {
     const WMSettingsRecord choices[] = {UserChoices(edited), UserChoices(unedited)};
     for (const RecordField& field : kRecordFields) {
@@ -88,6 +91,8 @@ void LayEditsOver(WMSettingsRecord& base, const WMSettingsRecord& edited, const 
         CopyField(base, edited, kColorName);
     if (Differs(choices[0], choices[1], kAngle))
         CopyField(base, edited, kAngleFromDiagonal);
+    if (Differs(choices[0], choices[1], kImageFitToPage))
+        CopyField(base, edited, kImageScale);
 }
 
 bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {

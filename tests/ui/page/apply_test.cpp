@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "tests/ui/page/page_fixture.h"
 
@@ -203,6 +204,20 @@ TEST_F(PageApply, WhatTheUserChangesOfAFittedImageIsStored) {
         test.expect(Stored().front());
         page.reset();
     }
+}
+
+// Keeping the centre in place lets go of the fit, and the scale that the page showed for it is then the user's.
+TEST_F(PageApply, TheScaleOfAFitThatTheUserLetGoIsStoredAsThePageShowedIt) {
+    const WMSettingsRecord logo = FittedColorImage(ImageMark(L"Logo"));
+    MakeColorPrinter(host);
+    OpenOn(logo);
+    const uint32_t shown = static_cast<uint32_t>(std::stoul(page->Text(IDC_SCALE)));
+    ASSERT_NE(shown, logo.ImageScale);
+    page->Click(IDC_ANCHOR_AT_CENTER);
+    EXPECT_EQ(page->Text(IDC_SCALE), std::to_wstring(shown));
+    SaveAndApply();
+    ASSERT_EQ(Stored().size(), 1U);
+    EXPECT_EQ(std::tuple(int{Stored().front().ImageFitToPage}, Stored().front().ImageScale), std::tuple(0, shown));
 }
 
 // The spacing worked out anew for the copies that the user asked for is theirs too, also when the list is fitted
