@@ -41,13 +41,19 @@ std::string_view LoadedFace(std::string_view face) {
     return face == "ARIAL" ? "Arial" : face;
 }
 
+// A scale fitted to the page lives in memory, where Apply takes it, and the store keeps the user's own.
+template <class Record>
+int64_t FittedOrOwnScale(const Record& record) {
+    return record.ImageFitToPage != 0 ? -1 : int64_t{record.ImageScale};
+}
+
 template <class Record>
 auto PrintedFields(const Record& record, int size) {
     return std::tuple{
         std::wstring{FieldText(record.Text)}, std::string{LoadedFace(FieldText(record.FontFace))},
         std::wstring{FieldText(record.ImagePath)},
         std::vector<int64_t>{size, record.Color, record.Style, record.OffsetX, record.OffsetY, record.Angle,
-                             record.Copies, record.Spacing, record.IsImage, record.ImageColor, record.ImageScale,
+                             record.Copies, record.Spacing, record.IsImage, record.ImageColor, FittedOrOwnScale(record),
                              record.ImageFitToPage, record.ImageIntensity}};
 }
 
@@ -60,6 +66,8 @@ Look ShownLook(const PageDriver& page) {
         look[id] = page.Text(id);
     for (const int id : {IDC_BOLD, IDC_ITALIC, IDC_FIT_TO_PAGE, IDC_ANCHOR_AT_CENTER})
         look[id] = Flag(page.IsChecked(id));
+    if (page.IsChecked(IDC_FIT_TO_PAGE))
+        look.erase(IDC_SCALE);
     return WithoutBlanks(look);
 }
 
@@ -70,8 +78,9 @@ Look StoredLook(const WMSettingsRecord& record) {
               {IDC_ANGLE, to_wstring(record.Angle)},
               {IDC_ANCHOR_AT_CENTER, Flag(record.AnchorAtCenter != 0)}};
     if (record.IsImage != 0) {
-        look.insert({{IDC_SCALE, to_wstring(record.ImageScale)},
-                     {IDC_FIT_TO_PAGE, Flag(record.ImageFitToPage != 0)},
+        if (record.ImageFitToPage == 0)
+            look.insert({IDC_SCALE, to_wstring(record.ImageScale)});
+        look.insert({{IDC_FIT_TO_PAGE, Flag(record.ImageFitToPage != 0)},
                      {IDC_INTENSITY, to_wstring(record.ImageIntensity)},
                      {IDC_IMAGE_COLOR, ResourceString(record.ImageColor != 0 ? IDS_FULL_COLOR : IDS_COLOR_BLACK)}});
     } else {
