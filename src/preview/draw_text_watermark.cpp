@@ -151,12 +151,6 @@ int32_t CDrawPreview::UpdateSpacing(const PageBox& box, SizeF inkSize) {
         SpacingToFill(box.size, TurnedSize(inkSize, angle), angle, mark.Copies, m_MmPerPixel, metric);
     // A recalculation that the user asked for, by changing the copies, gives a spacing of theirs; one that the record
     // asked for fits it to this page.
-    if (m_pSettings->IsEdited(kItemRecalcSpacing)) {
-        m_pSettings->SetNumber(kItemRecalcSpacing, 0);
-        m_pSettings->SetNumber(kItemSpacing, spacing.millimetres);
-    } else {
-        m_pSettings->SetFitted(kItemRecalcSpacing, 0);
-        m_pSettings->SetFitted(kItemSpacing, spacing.millimetres);
-    }
+    m_pSettings->SetWorkedOut(kItemRecalcSpacing, {{kItemRecalcSpacing, 0}, {kItemSpacing, spacing.millimetres}});
     return spacing.pixels;
 }

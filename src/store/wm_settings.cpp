@@ -172,6 +172,16 @@ void CWMSettings::SetFitted(WMItem item, std::string_view face) {
         Fit(item, [&] { SetFontFace(face); });
 }
 
+void CWMSettings::SetWorkedOut(WMItem cause, std::initializer_list<std::pair<WMItem, int32_t>> values) {
+    const bool edited = IsEdited(cause);
+    for (const auto& [item, value] : values) {
+        if (edited)
+            SetNumber(item, value);
+        else
+            SetFitted(item, value);
+    }
+}
+
 std::wstring_view CWMSettings::GetText(WMItem item) const {
     const ItemField field = FieldOf(item);
     return field.Type == ItemType::WideText ? WideTextWithin(AddressOf(m_Record, field), field.Bytes) : L"";

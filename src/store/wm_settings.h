@@ -1,7 +1,9 @@
 // One watermark of the list.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "host/driver_host.h"
 #include "host/stored_values.h"
@@ -70,6 +72,9 @@ public:
     void SetFitted(WMItem item, std::string_view face);
     // Whether the item differs from what the record would hold if nobody had edited it; always, without that record.
     bool IsEdited(WMItem item) const;
+    // Numbers worked out from `cause`: the user's own where they edited `cause`, else fitting as above. Decided once,
+    // before any is written, so that `cause` may be among them.
+    void SetWorkedOut(WMItem cause, std::initializer_list<std::pair<WMItem, int32_t>> values);
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;
