@@ -151,6 +151,6 @@ int32_t CDrawPreview::UpdateSpacing(const PageBox& box, SizeF inkSize) {
         SpacingToFill(box.size, TurnedSize(inkSize, angle), angle, mark.Copies, m_MmPerPixel, metric);
     // A recalculation that the user asked for, by changing the copies, gives a spacing of theirs; one that the record
     // asked for fits it to this page.
-    m_pSettings->SetWorkedOut(kItemRecalcSpacing, {{kItemRecalcSpacing, 0}, {kItemSpacing, spacing.millimetres}});
+    m_pSettings->SetWorkedOut({{kItemRecalcSpacing, 0}, {kItemSpacing, spacing.millimetres}});
     return spacing.pixels;
 }

@@ -59,8 +59,7 @@ POINT CDrawPreview::PlaceWatermark(const PageBox& box, const WatermarkPose& pose
     RememberPosition(position.next);
     if (!pose.turnsAboutCenter) {
         // The corner kept in place while the user turns the watermark is part of that turn, and so is stored with it.
-        m_pSettings->SetWorkedOut(kItemAngle,
-                                  {{kItemOffsetX, position.next.offset.x}, {kItemOffsetY, position.next.offset.y}});
+        m_pSettings->SetWorkedOut({{kItemOffsetX, position.next.offset.x}, {kItemOffsetY, position.next.offset.y}});
     }
     m_Anchor = AnchorPoint(box, pose, position.shift, PageCount() > 1);
     return position.shift;

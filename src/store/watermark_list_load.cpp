@@ -139,13 +139,10 @@ void CWMarkLinkFromToReg::RefitToMachine() {
         for (Refitted& refit : refits) {
             WMSettingsRecord& node = *refit.entry->Node.Settings.GetRecord();
             refit.entry->Chosen = refit.choice;
-            refit.entry->Unedited = refit.fitted;
             // The page titles a predefined watermark in the language of now.
-            if (node.IsPredefined != 0) {
-                std::ranges::copy(node.Name, refit.fitted.Name);
-                std::ranges::copy(node.Text, refit.fitted.Text);
-            }
-            node = refit.fitted;
+            node = FittedChoice(refit.choice, refit.fitted, node);
+            TerminateTexts(node);
+            refit.entry->Unedited = node;
         }
     });
 }

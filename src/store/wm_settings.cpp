@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "base/bounded_string.h"
 #include "base/handles.h"
@@ -14,52 +15,13 @@ namespace {
 constexpr int kExtentUnitsPerInch = 960;
 constexpr int kPointsPerInch = 72;
 
-enum class ItemType { None, Number, WideText, NarrowText };
-
-struct ItemField {
-    ItemType Type = ItemType::None;
-    size_t Offset = 0;
-    size_t Bytes = 0;
-};
-
-constexpr ItemField FieldOf(uint32_t item) {
-#define WM_ITEM(Field, Type) \
-    case kItem##Field:       \
-        return {ItemType::Type, offsetof(WMSettingsRecord, Field), sizeof(WMSettingsRecord::Field)};
-
-    switch (item) {
-        WM_ITEM(Text, WideText)
-        WM_ITEM(Name, WideText)
-        WM_ITEM(FontFace, NarrowText)
-        WM_ITEM(Color, Number)
-        WM_ITEM(ColorName, WideText)
-        WM_ITEM(Size, Number)
-        WM_ITEM(Style, Number)
-        WM_ITEM(Reserved296, Number)
-        WM_ITEM(Centered, Number)
-        WM_ITEM(OffsetX, Number)
-        WM_ITEM(OffsetY, Number)
-        WM_ITEM(AngleFromDiagonal, Number)
-        WM_ITEM(Angle, Number)
-        WM_ITEM(AnchorAtCenter, Number)
-        WM_ITEM(Copies, Number)
-        WM_ITEM(Spacing, Number)
-        WM_ITEM(DrawInFront, Number)
-        WM_ITEM(Reserved334, Number)
-        WM_ITEM(RecalcSpacing, Number)
-        WM_ITEM(ImagePath, WideText)
-        WM_ITEM(IsImage, Number)
-        WM_ITEM(ImageColor, Number)
-        WM_ITEM(ImageScale, Number)
-        WM_ITEM(ImageFitToPage, Number)
-        WM_ITEM(ImageIntensity, Number)
-        default:
-            return {};
-    }
-#undef WM_ITEM
+// The field that an item number names; no type for a number that names none.
+RecordField FieldOf(uint32_t item) {
+    const RecordField* field = RecordFieldOfItem(item);
+    return field != nullptr ? *field : RecordField{};
 }
 
-const void* AddressOf(const WMSettingsRecord& record, const ItemField& field) {
+const void* AddressOf(const WMSettingsRecord& record, const RecordField& field) {
     return reinterpret_cast<const uint8_t*>(&record) + field.Offset;
 }
 
@@ -109,27 +71,27 @@ void CWMSettings::SetRecord(const WMSettingsRecord* record) {
 }
 
 void* CWMSettings::GetItem(uint32_t item) {
-    const ItemField field = FieldOf(item);
-    return field.Type != ItemType::None ? reinterpret_cast<uint8_t*>(&m_Record) + field.Offset : nullptr;
+    const RecordField field = FieldOf(item);
+    return field.Type != ItemType::kNone ? reinterpret_cast<uint8_t*>(&m_Record) + field.Offset : nullptr;
 }
 
 void CWMSettings::SetItem(uint32_t item, const void* value) {
     if (value == nullptr || item == kItemReserved296)
         return;
-    const ItemField field = FieldOf(item);
+    const RecordField field = FieldOf(item);
     switch (field.Type) {
-        case ItemType::Number:
+        case ItemType::kNumber:
             std::memmove(GetItem(item), value, field.Bytes);
             break;
-        case ItemType::WideText:
+        case ItemType::kWideText:
             SetText(static_cast<WMItem>(item), WideTextWithin(value, field.Bytes));
             break;
-        case ItemType::NarrowText: {
+        case ItemType::kNarrowText: {
             const auto* face = static_cast<const char*>(value);
             SetFontFace({face, strnlen(face, field.Bytes)});
             break;
         }
-        case ItemType::None:
+        case ItemType::kNone:
             break;
     }
 }
@@ -137,45 +99,55 @@ void CWMSettings::SetItem(uint32_t item, const void* value) {
 // Windows is little-endian: a narrow field is the first bytes of the number.
 int32_t CWMSettings::GetNumber(WMItem item) const {
     int32_t value = 0;
-    if (const ItemField field = FieldOf(item); field.Type == ItemType::Number)
+    if (const RecordField field = FieldOf(item); field.Type == ItemType::kNumber)
         std::memcpy(&value, AddressOf(m_Record, field), field.Bytes);
     return value;
 }
 
 void CWMSettings::SetNumber(WMItem item, int32_t value) {
-    if (FieldOf(item).Type == ItemType::Number)
+    if (FieldOf(item).Type == ItemType::kNumber)
         SetItem(item, &value);
 }
 
 bool CWMSettings::IsEdited(WMItem item) const {
-    const ItemField field = FieldOf(item);
-    return m_pUnedited == nullptr ||
-           std::memcmp(AddressOf(m_Record, field), AddressOf(*m_pUnedited, field), field.Bytes) != 0;
+    const RecordField field = FieldOf(item);
+    return field.Type != ItemType::kNone && IsChoice(field, m_Record) && DiffersFromUnedited(field);
 }
 
+bool CWMSettings::DiffersFromUnedited(const RecordField& field) const {
+    return m_pUnedited == nullptr || DiffersIn(field, m_Record, *m_pUnedited);
+}
+
+// The table says which fields this machine fits; the rest are the user's.
 template <class Write>
 void CWMSettings::Fit(WMItem item, Write write) {
-    const ItemField field = FieldOf(item);
-    const bool unedited = !IsEdited(item);
+    const RecordField field = FieldOf(item);
+    const bool unedited = m_pUnedited != nullptr && field.Fitted && !DiffersIn(field, m_Record, *m_pUnedited);
     write();
     if (unedited)
-        std::memcpy(reinterpret_cast<uint8_t*>(m_pUnedited) + field.Offset, AddressOf(m_Record, field), field.Bytes);
+        CopyRecordField(field, *m_pUnedited, m_Record);
 }
 
 void CWMSettings::SetFitted(WMItem item, int32_t value) {
-    if (FieldOf(item).Type == ItemType::Number)
+    if (FieldOf(item).Type == ItemType::kNumber)
         Fit(item, [&] { SetItem(item, &value); });
 }
 
 void CWMSettings::SetFitted(WMItem item, std::string_view face) {
-    if (FieldOf(item).Type == ItemType::NarrowText)
+    if (FieldOf(item).Type == ItemType::kNarrowText)
         Fit(item, [&] { SetFontFace(face); });
 }
 
-void CWMSettings::SetWorkedOut(WMItem cause, std::initializer_list<std::pair<WMItem, int32_t>> values) {
-    const bool edited = IsEdited(cause);
+void CWMSettings::SetWorkedOut(std::initializer_list<std::pair<WMItem, int32_t>> values) {
+    std::vector<bool> theUsers;
     for (const auto& [item, value] : values) {
-        if (edited)
+        // A request to work the spacing out is the user's when they made it, though it is only shown.
+        const RecordFieldId cause = FieldOf(item).WorkedOutFrom;
+        theUsers.push_back(cause == RecordFieldId::kCount || DiffersFromUnedited(RecordFieldOf(cause)));
+    }
+    auto user = theUsers.begin();
+    for (const auto& [item, value] : values) {
+        if (*user++)
             SetNumber(item, value);
         else
             SetFitted(item, value);
@@ -183,12 +155,12 @@ void CWMSettings::SetWorkedOut(WMItem cause, std::initializer_list<std::pair<WMI
 }
 
 std::wstring_view CWMSettings::GetText(WMItem item) const {
-    const ItemField field = FieldOf(item);
-    return field.Type == ItemType::WideText ? WideTextWithin(AddressOf(m_Record, field), field.Bytes) : L"";
+    const RecordField field = FieldOf(item);
+    return field.Type == ItemType::kWideText ? WideTextWithin(AddressOf(m_Record, field), field.Bytes) : L"";
 }
 
 void CWMSettings::SetText(WMItem item, std::wstring_view text) {
-    if (const ItemField field = FieldOf(item); field.Type == ItemType::WideText)
+    if (const RecordField field = FieldOf(item); field.Type == ItemType::kWideText)
         CopyToField({static_cast<wchar_t*>(GetItem(item)), field.Bytes / sizeof(wchar_t)}, text);
 }
 

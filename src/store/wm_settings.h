@@ -7,35 +7,7 @@
 
 #include "host/driver_host.h"
 #include "host/stored_values.h"
-
-// The item numbers of a record's fields; 7 and 12 name none.
-enum WMItem : uint32_t {
-    kItemText = 0,
-    kItemName = 1,
-    kItemFontFace = 2,
-    kItemColor = 3,
-    kItemColorName = 4,
-    kItemSize = 5,
-    kItemStyle = 6,
-    kItemReserved296 = 8,  // read only
-    kItemCentered = 9,
-    kItemOffsetX = 10,
-    kItemOffsetY = 11,
-    kItemAngleFromDiagonal = 13,
-    kItemAngle = 14,
-    kItemAnchorAtCenter = 15,
-    kItemCopies = 16,
-    kItemSpacing = 17,
-    kItemDrawInFront = 18,
-    kItemReserved334 = 19,
-    kItemRecalcSpacing = 20,
-    kItemImagePath = 21,
-    kItemIsImage = 22,
-    kItemImageColor = 23,
-    kItemImageScale = 24,
-    kItemImageFitToPage = 25,
-    kItemImageIntensity = 26,
-};
+#include "store/record_fields.h"
 
 class CWMSettings {
 public:
@@ -66,15 +38,18 @@ public:
     int32_t GetNumber(WMItem item) const;
     void SetNumber(WMItem item, int32_t value);
     // A number that fits the watermark to the printer or the page, which the user has not chosen. Unless the user has
-    // changed that item, it goes into the unedited record too, so that it does not count as an edit.
+    // changed that item, it goes into the unedited record too, so that it does not count as an edit. A field that the
+    // record's table does not let this machine fit takes it as an edit.
     void SetFitted(WMItem item, int32_t value);
     // The same for the face: one of this machine's in place of a face that it lacks.
     void SetFitted(WMItem item, std::string_view face);
-    // Whether the item differs from what the record would hold if nobody had edited it; always, without that record.
+    // Whether the user has changed a choice of theirs in the item: it differs from what the record would hold if nobody
+    // had edited it; always, without that record. What is only shown is never edited.
     bool IsEdited(WMItem item) const;
-    // Numbers worked out from `cause`: the user's own where they edited `cause`, else fitting as above. Decided once,
-    // before any is written, so that `cause` may be among them.
-    void SetWorkedOut(WMItem cause, std::initializer_list<std::pair<WMItem, int32_t>> values);
+    // Numbers that the preview works out, each from the field that the record's table names: the user's own where
+    // they edited that field, else fitting as above. Decided once, before any is written, so that a field may be
+    // worked out from itself.
+    void SetWorkedOut(std::initializer_list<std::pair<WMItem, int32_t>> values);
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
     std::wstring_view GetText(WMItem item) const;
@@ -97,6 +72,7 @@ private:
     // Writes the item, into the unedited record too while the user has not changed it there.
     template <class Write>
     void Fit(WMItem item, Write write);
+    bool DiffersFromUnedited(const RecordField& field) const;
 
     WMSettingsRecord m_Record{};
     CApiDriverHost* m_pHost = nullptr;
