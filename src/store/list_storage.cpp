@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,20 @@ std::optional<uint32_t> ReadCount(CApiDriverHost& host, ValueStoreKind store) {
     if (!size)
         return std::nullopt;
     return *size != 0 ? count : 0;
+}
+
+template <class Value>
+std::span<const uint8_t> BytesOf(std::span<const Value> values) {
+    return {reinterpret_cast<const uint8_t*>(values.data()), values.size_bytes()};
+}
+
+bool HoldsValue(CApiDriverHost& host, ValueStoreKind store, const char* name, std::span<const uint8_t> bytes) {
+    const std::optional<uint32_t> size = ReadValue(host, store, name, nullptr, 0);
+    if (size != bytes.size())
+        return false;
+    std::vector<uint8_t> held(bytes.size());
+    return bytes.empty() ||
+           (ReadValue(host, store, name, held.data(), *size) == size && std::ranges::equal(held, bytes));
 }
 
 HANDLE WritableUserStoreKey(CApiDriverHost& host) {
@@ -57,22 +72,25 @@ StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
 
 bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {
     const auto count = static_cast<uint32_t>(records.size());
-    const auto size = static_cast<uint32_t>(records.size_bytes());
-    if (store == ValueStoreKind::Shared) {
-        // The host is not known to take a null pointer, even for no bytes.
-        const void* data = records.empty() ? static_cast<const void*>("") : records.data();
-        host.SetSharedValue(kWatermarkCountValue, &count, REG_DWORD, sizeof count);
-        host.SetSharedValue(kWatermarkDataValue, data, REG_BINARY, size);
-        return true;
-    }
-
-    HANDLE key = WritableUserStoreKey(host);
-    if (key == nullptr)
+    HANDLE key = nullptr;
+    if (store == ValueStoreKind::User && (key = WritableUserStoreKey(host)) == nullptr)
         return false;
-    host.SetUserValueInKey(kWatermarkCountValue, REG_DWORD, &count, sizeof count, key);
-    if (count != 0)
-        host.SetUserValueInKey(kWatermarkDataValue, REG_BINARY, records.data(), size, key);
-    return true;
+    // The slots tell nothing of a refusal, so a write counts once the store holds it. The data goes first: whole
+    // records of this version are read by their size, so a count that is then refused leaves the list as written.
+    const auto write = [&](const char* name, uint32_t type, std::span<const uint8_t> bytes) {
+        // The host is not known to take a null pointer, even for no bytes.
+        const void* value = bytes.empty() ? static_cast<const void*>("") : bytes.data();
+        const auto size = static_cast<uint32_t>(bytes.size());
+        if (store == ValueStoreKind::Shared)
+            host.SetSharedValue(name, value, type, size);
+        else
+            host.SetUserValueInKey(name, type, value, size, key);
+        return HoldsValue(host, store, name, bytes);
+    };
+    // An empty user list is its count alone.
+    if ((count != 0 || store == ValueStoreKind::Shared) && !write(kWatermarkDataValue, REG_BINARY, BytesOf(records)))
+        return false;
+    return write(kWatermarkCountValue, REG_DWORD, BytesOf(std::span{&count, 1}));
 }
 
 void WritePredefinedOrderMark(CApiDriverHost& host) {

@@ -24,7 +24,8 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
 // The same for the bytes of "VlWMarkData", read whole, and the value of "VlWMarkCount".
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count);
 
-// False when the store takes no writes. The host does not tell whether a write worked.
+// True once the store holds the list. False when it takes no writes, or refuses one: then it holds the list it held,
+// or, when only the count was refused, the records with a count that the reader overrules.
 bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);
 
 // Notes in the user store that its predefined watermarks are in today's order.

@@ -14,17 +14,19 @@ WMListNode* CWMarkLinkFromToReg::AddNode(const WMSettingsRecord* record, uint8_t
     if (record == nullptr || !m_pHead)
         return nullptr;
     return CatchOutOfMemory(nullptr, [&] {
-        WMListNode* node = &Append(*record, shared != 0);
+        WMListNode* node = &Append(*record, shared != 0).Node;
         PartOf(shared != 0).HasUnsavedChanges = true;
         return node;
     });
 }
 
 WMListNode* CWMarkLinkFromToReg::UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared) {
-    WMListNode* node = FindNodeByName(name) != nullptr ? UpdateByIndex(IndexOf(name), record) : nullptr;
-    if (node != nullptr) {
-        PartOf(shared != 0).HasUnsavedChanges = true;
+    const int32_t index = FindNodeByName(name) != nullptr ? IndexOf(name) : -1;
+    WMListNode* node = UpdateByIndex(index, record);
+    if (node != nullptr && node->FromSharedStore != (shared != 0 ? 1 : 0)) {
+        TakeOutOfStore(*m_Entries[static_cast<size_t>(index)]);
         node->FromSharedStore = shared != 0 ? 1 : 0;
+        PartOf(shared != 0).HasUnsavedChanges = true;
     }
     return node;
 }
@@ -46,7 +48,7 @@ bool CWMarkLinkFromToReg::DeleteByIndex(int32_t index) {
     const WMListNode* node = GetNodeByIndex(index);
     if (node == nullptr)
         return false;
-    PartOf(node->FromSharedStore != 0).HasUnsavedChanges = true;
+    TakeOutOfStore(*m_Entries[static_cast<size_t>(index)]);
     (index == 0 ? GetHead() : GetNodeByIndex(index - 1))->Next = node->Next;
     m_Entries.erase(m_Entries.begin() + index);
     return true;
@@ -124,20 +126,28 @@ int32_t CWMarkLinkFromToReg::IndexOf(const wchar_t* name) const {
     return found != m_Entries.end() ? static_cast<int32_t>(found - m_Entries.begin()) : -1;
 }
 
-WMListNode& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared, const WMSettingsRecord* stored) {
+CWMarkLinkFromToReg::Entry& CWMarkLinkFromToReg::Append(const WMSettingsRecord& record, bool shared) {
     auto entry = std::make_unique<Entry>();
-    if (stored != nullptr)
-        entry->Stored = *stored;
     entry->Unedited = record;
     TerminateTexts(entry->Unedited);
-    entry->Chosen = stored != nullptr ? *stored : entry->Unedited;
+    entry->Chosen = entry->Baseline = record;
     entry->Node.Settings.SetRecord(&entry->Unedited);
     entry->Node.Settings.TrackUnedited(&entry->Unedited);
     entry->Node.FromSharedStore = shared ? 1 : 0;
 
     WMListNode& last = m_Entries.empty() ? *m_pHead : m_Entries.back()->Node;
-    last.Next = &m_Entries.emplace_back(std::move(entry))->Node;
-    return *last.Next;
+    Entry& added = *m_Entries.emplace_back(std::move(entry));
+    last.Next = &added.Node;
+    return added;
+}
+
+void CWMarkLinkFromToReg::TakeOutOfStore(Entry& entry) {
+    Part& part = PartOf(entry.Node.FromSharedStore != 0);
+    part.HasUnsavedChanges = true;
+    if (entry.StoredAt)
+        part.Deleted.push_back({*entry.StoredAt, entry.Baseline});
+    entry.StoredAt.reset();
+    entry.StandsInAt.reset();
 }
 
 // What fits a node to this machine is no edit, so it is done to the unedited copy too.

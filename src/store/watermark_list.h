@@ -28,11 +28,11 @@ public:
     // Replaces the list by the user's watermarks, or the predefined ones, followed by the shared ones, all fitted to
     // the current paper, fonts and printer. After a failure the list holds those that came before it.
     bool LoadFromRegistry();
-    // Writes each watermark to the store that its flag names, one that the user has not changed as it was read. A
-    // store whose part of the list nobody has changed since it was read or written is not written. A
-    // stored list that the load could not read is read again: the records found then are kept behind the list's own.
-    // One that still cannot be read is replaced only when the user has changed that part of the list since. False
-    // only when memory runs out.
+    // Writes each store's part of the list that this list has changed, merged by name with what the store holds now:
+    // what this list did not change is written as it is stored now, its changes are laid over that, what it deleted
+    // goes, and its new watermarks follow. A predefined watermark that stood in for a list that could not be read gives
+    // way to the record in its place. A store that holds a list that cannot be read is replaced only by a change.
+    // False when a store did not take what was written, or memory ran out: that part then counts as unsaved.
     bool SaveToRegistry();
     // Whether a node was added, updated or deleted, and that is not stored yet.
     bool HasUnsavedChanges() const { return m_UserPart.HasUnsavedChanges || m_SharedPart.HasUnsavedChanges; }
@@ -88,52 +88,58 @@ private:
         // What the user chose, as of that fit and not fitted: the stored bytes, or the record as it was added, with the
         // edits made before the fit laid over them.
         WMSettingsRecord Chosen;
-        // The bytes that the node was read from. They are stored again while the user's choices are unedited, so
-        // that what fitted them to this machine stays off the stores.
-        std::optional<WMSettingsRecord> Stored;
-        // One of the predefined watermarks that stood in for a list that could not be read.
-        bool StandsIn = false;
+        // What the user's choices are measured against: the record as its store held it when the list last read or
+        // wrote it, or as it was added or made.
+        WMSettingsRecord Baseline;
+        // Where the store of the node's flag held the baseline then, if it did.
+        std::optional<size_t> StoredAt;
+        // One of the predefined watermarks that stood in for a list that could not be read: its place in that list.
+        std::optional<size_t> StandsInAt;
     };
 
-    // A stored record that the list does not show, and that a save writes back as it was.
-    struct UnlistedRecord {
-        size_t Position;
+    // A record that the list took out of its store, and that a save leaves out.
+    struct Deletion {
+        size_t StoredAt;
         WMSettingsRecord Record;
     };
 
     // What the list knows of one store.
     struct Part {
-        StoredListState State = StoredListState::Unreadable;  // `Read` also once the list has been stored
-        std::vector<UnlistedRecord> Unlisted;
+        StoredListState State = StoredListState::Unreadable;  // as the latest load found it, `Read` once written
+        std::vector<Deletion> Deleted;
         bool HasUnsavedChanges = false;
+    };
+
+    // A record that a save writes, and the node that it comes from, if any.
+    struct Written {
+        WMSettingsRecord Record;
+        Entry* From = nullptr;
     };
 
     Part& PartOf(bool shared) { return shared ? m_SharedPart : m_UserPart; }
     std::optional<PredefinedWatermarks> MakePredefined() const;
     int32_t IndexOf(const wchar_t* name) const;
-    WMListNode& Append(const WMSettingsRecord& record, bool shared, const WMSettingsRecord* stored = nullptr);
+    Entry& Append(const WMSettingsRecord& record, bool shared);
     std::vector<WMSettingsRecord*> RecordsToFit(size_t nodeCount) const;
+    // The node leaves its store; a save takes its stored record out.
+    void TakeOutOfStore(Entry& entry);
 
     bool Load();
     bool ListUserRecords(std::span<const WMSettingsRecord> records, bool stored);
     void ListSharedRecords(std::span<const WMSettingsRecord> records, bool show);
     void ReplaceMissingFaces(size_t nodeCount);
+    void Refit(const std::vector<Entry*>& entries);
 
-    // What a save of one part writes, and the nodes that it writes.
-    struct PartRecords {
-        std::vector<WMSettingsRecord> Records;
-        std::vector<Entry*> Written;
-    };
-
-    void SavePart(ValueStoreKind store);
+    bool SavePart(ValueStoreKind store);
+    bool HasUserChanged(bool shared) const;
+    std::vector<Entry*> EntriesOf(bool shared) const;
+    std::vector<Written> Merge(bool shared, const StoredList& now);
+    void NoteWritten(bool shared, const std::vector<Written>& written);
     static bool IsUnedited(const Entry& entry);
     // What the user chose, edits made since the last fit included.
     static WMSettingsRecord ChoiceOf(const Entry& entry);
-    static WMSettingsRecord RecordToStore(const Entry& entry);
-    bool Refit(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
-               const std::string& fallback) const;
-    bool HasUserChanged(bool shared);
-    PartRecords RecordsToStore(bool shared, std::span<const WMSettingsRecord> found = {});
+    bool FitToMachine(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
+                      const std::string& fallback) const;
 
     CApiDriverHost* m_pHost;
     const DriverSettingsRecord* m_pDriverSettings;

@@ -66,32 +66,30 @@ bool CWMarkLinkFromToReg::Load() {
     return true;
 }
 
-// The list stops at a record that cannot be fitted to the paper. False then. The records are the store's when
-// `stored` is set, else made up here.
+// The list stops at a record that cannot be fitted to the paper. False then; the rest stays in the store, which a save
+// merges with. The records are the store's when `stored` is set, else made up here to stand in for them.
 bool CWMarkLinkFromToReg::ListUserRecords(std::span<const WMSettingsRecord> records, bool stored) {
-    bool complete = true;
     for (size_t position = 0; position < records.size(); ++position) {
         WMSettingsRecord record = records[position];
-        complete = complete && FitToPaper(record, *m_pHost);
-        if (complete) {
-            Append(record, false, stored ? &records[position] : nullptr);
-            m_Entries.back()->StandsIn = !stored;
-        } else {
-            m_UserPart.Unlisted.push_back({position, records[position]});
-        }
+        if (!FitToPaper(record, *m_pHost))
+            return false;
+        Entry& entry = Append(record, false);
+        entry.Baseline = entry.Chosen = records[position];
+        (stored ? entry.StoredAt : entry.StandsInAt) = position;
     }
-    return complete;
+    return true;
 }
 
 // A record is hidden by an earlier one of its name.
 void CWMarkLinkFromToReg::ListSharedRecords(std::span<const WMSettingsRecord> records, bool show) {
-    for (size_t position = 0; position < records.size(); ++position) {
+    for (size_t position = 0; show && position < records.size(); ++position) {
         WMSettingsRecord record = records[position];
         TerminateTexts(record);
-        if (show && FindNodeByName(record.Name) == nullptr)
-            Append(record, true, &records[position]);
-        else
-            m_SharedPart.Unlisted.push_back({position, records[position]});
+        if (FindNodeByName(record.Name) == nullptr) {
+            Entry& entry = Append(record, true);
+            entry.Baseline = entry.Chosen = records[position];
+            entry.StoredAt = position;
+        }
     }
 }
 
@@ -114,43 +112,52 @@ void CWMarkLinkFromToReg::RefitToMachine() {
     if (m_pHost == nullptr)
         return;
     CatchAll([this] {
-        struct Refitted {
-            Entry* entry;
-            WMSettingsRecord choice;
-            WMSettingsRecord fitted;
-        };
-        const FaceNames installed = InstalledTrueTypeFaces();
-        const std::string fallback = DefaultFace(m_pHost);
-        std::vector<Refitted> refits;
-        refits.reserve(m_Entries.size());
-        for (const auto& entry : m_Entries) {
-            const WMSettingsRecord choice = ChoiceOf(*entry);
-            WMSettingsRecord fitted = choice;
-            if (Refit(fitted, entry->Node, installed, fallback))
-                refits.push_back({entry.get(), choice, fitted});
-        }
-        std::vector<WMSettingsRecord*> records;
-        records.reserve(refits.size());
-        for (Refitted& refit : refits)
-            records.push_back(&refit.fitted);
-        NormalizeRecordColors(records, *m_pHost, m_pDriverSettings);
-        ApplyPaletteToRecords(records, *m_pHost, m_pDriverSettings);
-
-        for (Refitted& refit : refits) {
-            WMSettingsRecord& node = *refit.entry->Node.Settings.GetRecord();
-            refit.entry->Chosen = refit.choice;
-            // The page titles a predefined watermark in the language of now.
-            node = FittedChoice(refit.choice, refit.fitted, node);
-            TerminateTexts(node);
-            refit.entry->Unedited = node;
-        }
+        std::vector<Entry*> entries;
+        for (const auto& entry : m_Entries)
+            entries.push_back(entry.get());
+        Refit(entries);
     });
+}
+
+// Each node shows anew what the user chose, fitted to the paper, fonts and printer of now. One that needs the paper,
+// while that is not known, stays as it is.
+void CWMarkLinkFromToReg::Refit(const std::vector<Entry*>& entries) {
+    struct Refitted {
+        Entry* entry;
+        WMSettingsRecord choice;
+        WMSettingsRecord fitted;
+    };
+    const FaceNames installed = InstalledTrueTypeFaces();
+    const std::string fallback = DefaultFace(m_pHost);
+    std::vector<Refitted> refits;
+    refits.reserve(entries.size());
+    for (Entry* entry : entries) {
+        const WMSettingsRecord choice = ChoiceOf(*entry);
+        WMSettingsRecord fitted = choice;
+        if (FitToMachine(fitted, entry->Node, installed, fallback))
+            refits.push_back({entry, choice, fitted});
+    }
+    std::vector<WMSettingsRecord*> records;
+    records.reserve(refits.size());
+    for (Refitted& refit : refits)
+        records.push_back(&refit.fitted);
+    NormalizeRecordColors(records, *m_pHost, m_pDriverSettings);
+    ApplyPaletteToRecords(records, *m_pHost, m_pDriverSettings);
+
+    for (Refitted& refit : refits) {
+        WMSettingsRecord& node = *refit.entry->Node.Settings.GetRecord();
+        refit.entry->Chosen = refit.choice;
+        // The page titles a predefined watermark in the language of now.
+        node = FittedChoice(refit.choice, refit.fitted, node);
+        TerminateTexts(node);
+        refit.entry->Unedited = node;
+    }
 }
 
 // As a load fits a record: the paper and the fonts only for those of the user's store. False when the paper is needed
 // and not known.
-bool CWMarkLinkFromToReg::Refit(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
-                                const std::string& fallback) const {
+bool CWMarkLinkFromToReg::FitToMachine(WMSettingsRecord& record, const WMListNode& node, const FaceNames& installed,
+                                       const std::string& fallback) const {
     TerminateTexts(record);
     if (node.FromSharedStore != 0)
         return true;

@@ -1,80 +1,169 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <limits>
 
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
 
 namespace {
 
-constexpr size_t kAfterTheListed = std::numeric_limits<size_t>::max();
-
 bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
     return _wcsnicmp(one.Name, other.Name, std::size(one.Name) - 1) == 0;
-}
-
-// Puts a record back where it was, but never ahead of a listed namesake, which it would hide from the next load.
-void Reinsert(std::vector<WMSettingsRecord>& records, const WMSettingsRecord& record, size_t position) {
-    position = std::min(position, records.size());
-    for (size_t index = position; index < records.size(); ++index) {
-        if (HaveSameName(records[index], record))
-            position = index + 1;
-    }
-    records.insert(records.begin() + static_cast<ptrdiff_t>(position), record);
 }
 
 }  // namespace
 
 bool CWMarkLinkFromToReg::SaveToRegistry() {
     return m_pHost != nullptr && CatchAll(false, [this] {
-               SavePart(ValueStoreKind::Shared);
-               SavePart(ValueStoreKind::User);
-               return true;
+               // Each part is saved, or stays unsaved, on its own.
+               const bool shared = SavePart(ValueStoreKind::Shared);
+               const bool user = SavePart(ValueStoreKind::User);
+               return shared && user;
            });
 }
 
-void CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
+// Others write the same store meanwhile: another user's page, the same user's other sheet. So the store is read again
+// just before it is written, and only what this list changed is laid over what it holds now.
+bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
-    PartRecords toStore = RecordsToStore(shared);
-    std::vector<WMSettingsRecord>& records = toStore.Records;
-    size_t listed = records.size();
+    const bool changed = HasUserChanged(shared);
+    // The predefined watermarks of a first opening are stored while the store is still empty.
+    const bool storesPredefined = part.State == StoredListState::Absent && !EntriesOf(shared).empty();
+    if (!changed && !storesPredefined)
+        return true;
+    const StoredList now = ReadStoredList(*m_pHost, store);
+    if (!changed && now.State != StoredListState::Absent)
+        return true;
 
-    // The store may have been written since the load, by another user or another page: only a change is written.
-    if (part.State == StoredListState::Read && !HasUserChanged(shared))
-        return;
-    if (part.State != StoredListState::Read) {
-        if (records.empty()) {
-            part.HasUnsavedChanges = false;
-            return;
+    const std::vector<Written> merged = Merge(shared, now);
+    std::vector<WMSettingsRecord> records;
+    records.reserve(merged.size());
+    for (const Written& written : merged)
+        records.push_back(written.Record);
+    const bool same = now.State == StoredListState::Read && records.size() == now.Records.size() &&
+                      std::ranges::equal(records, now.Records, [](const auto& one, const auto& other) {
+                          return std::memcmp(&one, &other, sizeof one) == 0;
+                      });
+    if (!same && !WriteStoredList(*m_pHost, store, records))
+        // A store that takes no write is no failure of the user's while they have changed nothing in it.
+        return !changed;
+    NoteWritten(shared, merged);
+    return true;
+}
+
+std::vector<CWMarkLinkFromToReg::Entry*> CWMarkLinkFromToReg::EntriesOf(bool shared) const {
+    std::vector<Entry*> entries;
+    for (const auto& entry : m_Entries) {
+        if ((entry->Node.FromSharedStore != 0) == shared)
+            entries.push_back(entry.get());
+    }
+    return entries;
+}
+
+// A record that this list read is found again by its name, the first of that name by where it was stored; a predefined
+// watermark that stood in, by its place. What nothing here claims is another writer's, and stays where it is.
+std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared, const StoredList& now) {
+    struct Claim {
+        size_t StoredAt;
+        const WMSettingsRecord* Record;
+        Entry* From;  // null for a deletion
+        bool Done = false;
+    };
+    const std::vector<Entry*> entries = EntriesOf(shared);
+    std::vector<Claim> claims;
+    for (Entry* entry : entries) {
+        if (entry->StoredAt)
+            claims.push_back({*entry->StoredAt, &entry->Baseline, entry});
+    }
+    for (const Deletion& deletion : PartOf(shared).Deleted)
+        claims.push_back({deletion.StoredAt, &deletion.Record, nullptr});
+    std::ranges::stable_sort(claims, {}, &Claim::StoredAt);
+
+    std::vector<Entry*> merged;
+    const auto laidOver = [](WMSettingsRecord record, const Entry& entry) {
+        if (!IsUnedited(entry))
+            LayEditsOver(record, ChoiceOf(entry), entry.Baseline);
+        return record;
+    };
+    std::vector<Written> result;
+    for (size_t position = 0; position < now.Records.size(); ++position) {
+        const WMSettingsRecord& record = now.Records[position];
+        const auto standsIn = std::ranges::find_if(entries, [&](const Entry* entry) {
+            return entry->StandsInAt == position && record.IsPredefined != 0 &&
+                   std::ranges::find(merged, entry) == merged.end();
+        });
+        if (standsIn != entries.end()) {
+            merged.push_back(*standsIn);
+            result.push_back({laidOver(record, **standsIn), *standsIn});
+            continue;
         }
-        // A read that failed during the load may work now, and a store that failed altogether looked empty. What is
-        // found now is kept behind the list's own records; only a list that is still missing, or that still cannot
-        // be read when the user has changed the list, is replaced.
-        const StoredList now = ReadStoredList(*m_pHost, store);
-        const bool changed = HasUserChanged(shared);
-        if (now.State == StoredListState::Read) {
-            if (!changed)
-                return;
-            toStore = RecordsToStore(shared, now.Records);
-            listed = records.size();
-            records.insert(records.end(), now.Records.begin(), now.Records.end());
-        } else if (!changed && !(part.State == StoredListState::Absent && now.State == StoredListState::Absent)) {
-            return;
+        const auto claim = std::ranges::find_if(
+            claims, [&](const Claim& claim) { return !claim.Done && HaveSameName(*claim.Record, record); });
+        if (claim == claims.end()) {
+            result.push_back({record, nullptr});
+            continue;
+        }
+        claim->Done = true;
+        if (claim->From != nullptr) {
+            merged.push_back(claim->From);
+            result.push_back({laidOver(record, *claim->From), claim->From});
         }
     }
-    if (WriteStoredList(*m_pHost, store, records)) {
-        for (const WMSettingsRecord& found : std::span{records}.subspan(listed))
-            part.Unlisted.push_back({kAfterTheListed, found});
-        // From now on the store holds these bytes, whatever fits the node to this machine later.
-        for (Entry* written : toStore.Written) {
-            written->Stored = written->Chosen = RecordToStore(*written);
-            written->Unedited = *written->Node.Settings.GetRecord();
-        }
-        part.State = StoredListState::Read;
-        part.HasUnsavedChanges = false;
+
+    // Then what this list holds and the store does not: a watermark deleted elsewhere stays deleted unless the user
+    // changed it here, and one that stood in is stored only into a store that still has no list, or when changed. Of a
+    // list that cannot be read, only this list's part is known.
+    const bool known = now.State != StoredListState::Unreadable;
+    for (Entry* entry : entries) {
+        if (std::ranges::find(merged, entry) != merged.end())
+            continue;
+        const bool gone = (known && entry->StoredAt) || (now.State == StoredListState::Read && entry->StandsInAt);
+        if (gone && IsUnedited(*entry))
+            continue;
+        const bool storedUnreadable = !known && entry->StoredAt;
+        result.push_back({storedUnreadable ? laidOver(entry->Baseline, *entry) : ChoiceOf(*entry), entry});
     }
+
+    // A record of this list goes ahead of another of its name, which would hide it from the next load.
+    for (size_t index = result.size(); index-- > 0;) {
+        if (result[index].From == nullptr)
+            continue;
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            if (result[earlier].From == nullptr && HaveSameName(result[earlier].Record, result[index].Record)) {
+                const Written hidden = result[earlier];
+                result.erase(result.begin() + static_cast<ptrdiff_t>(earlier));
+                result.insert(result.begin() + static_cast<ptrdiff_t>(index), hidden);
+                --earlier;
+                --index;
+            }
+        }
+    }
+    return result;
+}
+
+// From now on the store holds these bytes, whatever fits a node to this machine later. A node whose record holds
+// what another writer changed shows it.
+void CWMarkLinkFromToReg::NoteWritten(bool shared, const std::vector<Written>& written) {
+    std::vector<Entry*> refit;
+    for (size_t position = 0; position < written.size(); ++position) {
+        Entry* entry = written[position].From;
+        if (entry == nullptr)
+            continue;
+        const WMSettingsRecord& record = written[position].Record;
+        if (!HasSameChoices(record, ChoiceOf(*entry)))
+            refit.push_back(entry);
+        entry->Baseline = entry->Chosen = record;
+        entry->Unedited = *entry->Node.Settings.GetRecord();
+        entry->StoredAt = position;
+        entry->StandsInAt.reset();
+    }
+    Part& part = PartOf(shared);
+    part.State = StoredListState::Read;
+    part.Deleted.clear();
+    part.HasUnsavedChanges = false;
+    if (!refit.empty())
+        Refit(refit);
 }
 
 bool CWMarkLinkFromToReg::HasUnstoredEdits() const {
@@ -82,8 +171,7 @@ bool CWMarkLinkFromToReg::HasUnstoredEdits() const {
 }
 
 bool CWMarkLinkFromToReg::IsUnedited(const Entry& entry) {
-    return HasSameChoices(*entry.Node.Settings.GetRecord(), entry.Unedited) &&
-           (!entry.Stored || HasSameChoices(entry.Chosen, *entry.Stored));
+    return HasSameChoices(ChoiceOf(entry), entry.Baseline);
 }
 
 WMSettingsRecord CWMarkLinkFromToReg::ChoiceOf(const Entry& entry) {
@@ -92,36 +180,10 @@ WMSettingsRecord CWMarkLinkFromToReg::ChoiceOf(const Entry& entry) {
     return choice;
 }
 
-bool CWMarkLinkFromToReg::HasUserChanged(bool shared) {
-    return PartOf(shared).HasUnsavedChanges || std::ranges::any_of(m_Entries, [shared](const auto& entry) {
+bool CWMarkLinkFromToReg::HasUserChanged(bool shared) const {
+    const Part& part = shared ? m_SharedPart : m_UserPart;
+    return part.HasUnsavedChanges || !part.Deleted.empty() ||
+           std::ranges::any_of(m_Entries, [shared](const auto& entry) {
                return (entry->Node.FromSharedStore != 0) == shared && !IsUnedited(*entry);
            });
-}
-
-// A predefined watermark that stood in for the list and that nobody changed gives way to its namesake in that list,
-// which is the user's own version: `found` holds what has been read of the list now, the unlisted records the rest.
-WMSettingsRecord CWMarkLinkFromToReg::RecordToStore(const Entry& entry) {
-    return entry.Stored ? ChoiceOf(entry) : *entry.Node.Settings.GetRecord();
-}
-
-CWMarkLinkFromToReg::PartRecords CWMarkLinkFromToReg::RecordsToStore(bool shared,
-                                                                     std::span<const WMSettingsRecord> found) {
-    const Part& part = PartOf(shared);
-    const auto isFound = [&](const WMSettingsRecord& record) {
-        return std::ranges::any_of(found, [&](const auto& other) { return HaveSameName(other, record); }) ||
-               std::ranges::any_of(part.Unlisted,
-                                   [&](const auto& other) { return HaveSameName(other.Record, record); });
-    };
-    PartRecords result;
-    for (const auto& entry : m_Entries) {
-        if ((entry->Node.FromSharedStore != 0) != shared)
-            continue;
-        if (entry->StandsIn && IsUnedited(*entry) && isFound(*entry->Node.Settings.GetRecord()))
-            continue;
-        result.Records.push_back(RecordToStore(*entry));
-        result.Written.push_back(entry.get());
-    }
-    for (const UnlistedRecord& unlisted : part.Unlisted)
-        Reinsert(result.Records, unlisted.Record, unlisted.Position);
-    return result;
 }

@@ -179,7 +179,8 @@ TEST_F(ListProtection, AChangeIsStoredOverAnUnreadableList) {
     }
 }
 
-TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
+// What the store holds keeps its places, and the predefined watermarks that stood in for it give way to it.
+TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptAheadOfANewWatermark) {
     const struct {
         std::string_view reader;
         uint8_t shared;
@@ -194,52 +195,71 @@ TEST_F(ListProtection, AListThatCouldNotBeReadIsKeptBehindANewWatermark) {
         host.onCall = nullptr;
         Add(Mark(L"New"), test.shared);
         Records expected;
-        for (const WMListNode* node = list.GetHead()->Next; node != nullptr; node = node->Next) {
-            if (node->FromSharedStore == test.shared)
-                expected.push_back(*node->Settings.GetRecord());
-        }
         const standin::ValueStore& before = test.shared != 0 ? m_Before.second : m_Before.first;
         const standin::ValueStore& after = test.shared != 0 ? host.sharedStore : host.userStore;
         const auto& found = before.values.at("VlWMarkData").bytes;
         for (size_t offset = 0; offset < found.size(); offset += sizeof(WMSettingsRecord))
             std::memcpy(&expected.emplace_back(), &found[offset], sizeof(WMSettingsRecord));
+        expected.push_back(Mark(L"New"));
 
-        list.SaveToRegistry();
+        EXPECT_TRUE(list.SaveToRegistry());
         EXPECT_EQ(after, StoreOf(expected));
-        list.SaveToRegistry();
+        EXPECT_TRUE(list.SaveToRegistry());
         EXPECT_EQ(after, StoreOf(expected));
     }
 }
 
-// The user's list usually holds the predefined watermarks too, some of them made their own.
+// The user's list usually holds the predefined watermarks too, some of them made their own. Those that stood in for
+// it give way to them in their places, with what the user changed of them laid over them.
 TEST_F(ListProtection, PredefinedWatermarksThatStoodInGiveWayToTheUsersOwn) {
     Records stored(kPredefinedNames.size());
     list.BuildPredefined(stored.data());
     CopyToField(stored[2].Text, L"Not final");
     stored[2].Size = 33;
     stored.push_back(Mark(L"Mine"));
-    Put(host.userStore, stored);
     host.sharedStore = {};
-    int reads = 0;
-    host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads <= 2; };
-    ASSERT_TRUE(list.LoadFromRegistry());
-    host.onCall = nullptr;
-    ASSERT_EQ(ListedNames(), kPredefinedNames);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Records expected;
+    } cases[] = {
+        {"a new watermark", [this] { Add(Mark(L"New")); },
+         [&] {
+             Records records = stored;
+             records.push_back(Mark(L"New"));
+             return records;
+         }()},
+        {"an edit of a stand-in", [this] { list.GetNodeByIndex(2)->Settings.SetNumber(kItemSize, 50); },
+         [&] {
+             Records records = stored;
+             records[2].Size = 50;
+             return records;
+         }()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        Put(host.userStore, stored);
+        int reads = 0;
+        host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads <= 2; };
+        ASSERT_TRUE(list.LoadFromRegistry());
+        host.onCall = nullptr;
+        ASSERT_EQ(ListedNames(), kPredefinedNames);
 
-    Add(Mark(L"New"));
-    Records expected{Mark(L"New")};
-    expected.insert(expected.end(), stored.begin(), stored.end());
-    list.SaveToRegistry();
-    EXPECT_EQ(host.userStore, StoreOf(expected));
-    list.SaveToRegistry();
-    EXPECT_EQ(host.userStore, StoreOf(expected));
+        test.make();
+        EXPECT_TRUE(list.SaveToRegistry());
+        EXPECT_EQ(host.userStore, StoreOf(test.expected));
+        EXPECT_TRUE(list.SaveToRegistry());
+        EXPECT_EQ(host.userStore, StoreOf(test.expected));
 
-    ASSERT_TRUE(list.LoadFromRegistry());
-    Names names{L"New"};
-    names.insert(names.end(), kPredefinedNames.begin(), kPredefinedNames.end());
-    names.emplace_back(L"Mine");
-    EXPECT_EQ(ListedNames(), names);
-    EXPECT_STREQ(list.FindRecordByName(L"DRAFT")->Text, L"Not final");
+        ASSERT_TRUE(list.LoadFromRegistry());
+        Names names = kPredefinedNames;
+        names.emplace_back(L"Mine");
+        if (test.expected.size() > stored.size())
+            names.emplace_back(L"New");
+        EXPECT_EQ(ListedNames(), names);
+        EXPECT_STREQ(list.FindRecordByName(L"DRAFT")->Text, L"Not final");
+        EXPECT_EQ(list.FindRecordByName(L"DRAFT")->Size, test.expected[2].Size);
+    }
 }
 
 TEST_F(ListProtection, ALoadThatStopsHalfWayKeepsTheRest) {
@@ -384,7 +404,8 @@ TEST_F(ListProtection, WhatASaveWroteIsStoredAgainAsItWasWritten) {
     EXPECT_EQ(ReadStoredList(host, ValueStoreKind::User).Records, expected);
 }
 
-// Fitting in place would lose the red on a grey setting, and the diagonal on a fixed angle.
+// Fitting in place would lose the red on a grey setting, and the diagonal on a fixed angle. A watermark that no store
+// holds yet is stored as the user chose it too.
 TEST_F(ListProtection, ARefitStartsFromWhatTheUserChose) {
     WMSettingsRecord red = Colored(L"Red", 0x0000FF, IDS_COLOR_RED);
     CopyToField(red.ColorName, L"Red");
@@ -392,7 +413,8 @@ TEST_F(ListProtection, ARefitStartsFromWhatTheUserChose) {
     Put(host.userStore, {red});
     host.sharedStore = {};
     ASSERT_TRUE(list.LoadFromRegistry());
-    Add(Colored(L"New red", 0x0000FF, IDS_COLOR_RED));
+    const WMSettingsRecord newRed = Colored(L"New red", 0x0000FF, IDS_COLOR_RED);
+    Add(newRed);
     list.FindNodeByName(L"Red")->Settings.SetNumber(kItemSize, 50);
 
     const struct {
@@ -408,10 +430,10 @@ TEST_F(ListProtection, ARefitStartsFromWhatTheUserChose) {
         const WMSettingsRecord& node = *list.FindRecordByName(L"Red");
         EXPECT_EQ(std::tuple(node.Color, node.Angle, node.Size), std::tuple(round.color, round.angle, 50U));
         EXPECT_EQ(list.FindRecordByName(L"New red")->Color, round.color);
+        EXPECT_TRUE(list.SaveToRegistry());
+        red.Size = 50;
+        EXPECT_EQ(host.userStore, StoreOf({red, newRed}));
     }
-    list.SaveToRegistry();
-    red.Size = 50;
-    EXPECT_EQ(host.userStore, StoreOf({red, *list.FindRecordByName(L"New red")}));
 }
 
 TEST_F(ListProtection, ACountThatLeavesRecordsOfAByteOrTwoIsNoList) {
