@@ -70,11 +70,11 @@ StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
     return {StoredListState::Read, std::move(records)};
 }
 
-bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {
+StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {
     const auto count = static_cast<uint32_t>(records.size());
     HANDLE key = nullptr;
     if (store == ValueStoreKind::User && (key = WritableUserStoreKey(host)) == nullptr)
-        return false;
+        return StoredListWrite::kRefused;
     // The slots tell nothing of a refusal, so a write counts once the store holds it. The data goes first: whole
     // records of this version are read by their size, so a count that is then refused leaves the list as written.
     const auto write = [&](const char* name, uint32_t type, std::span<const uint8_t> bytes) {
@@ -88,9 +88,12 @@ bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const
         return HoldsValue(host, store, name, bytes);
     };
     // An empty user list is its count alone.
-    if ((count != 0 || store == ValueStoreKind::Shared) && !write(kWatermarkDataValue, REG_BINARY, BytesOf(records)))
-        return false;
-    return write(kWatermarkCountValue, REG_DWORD, BytesOf(std::span{&count, 1}));
+    const bool hasData = count != 0 || store == ValueStoreKind::Shared;
+    if (hasData && !write(kWatermarkDataValue, REG_BINARY, BytesOf(records)))
+        return StoredListWrite::kRefused;
+    if (write(kWatermarkCountValue, REG_DWORD, BytesOf(std::span{&count, 1})))
+        return StoredListWrite::kWritten;
+    return hasData ? StoredListWrite::kRecordsOnly : StoredListWrite::kRefused;
 }
 
 void WritePredefinedOrderMark(CApiDriverHost& host) {

@@ -24,9 +24,14 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
 // The same for the bytes of "VlWMarkData", read whole, and the value of "VlWMarkCount".
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count);
 
-// True once the store holds the list. False when it takes no writes, or refuses one: then it holds the list it held,
-// or, when only the count was refused, the records with a count that the reader overrules.
-bool WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);
+enum class StoredListWrite {
+    kRefused,      // the store holds what it held
+    kRecordsOnly,  // the count was refused: the records read as written, but a reader that trusts the count errs
+    kWritten,
+};
+
+// A write counts once the store holds it.
+StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);
 
 // Notes in the user store that its predefined watermarks are in today's order.
 void WritePredefinedOrderMark(CApiDriverHost& host);

@@ -108,6 +108,8 @@ private:
         StoredListState State = StoredListState::Unreadable;  // as the latest load found it, `Read` once written
         std::vector<Deletion> Deleted;
         bool HasUnsavedChanges = false;
+        // The last write left the records with the count of the list before them.
+        bool CountRefused = false;
     };
 
     // A record that a save writes, and the node that it comes from, if any.

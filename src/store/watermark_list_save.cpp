@@ -45,11 +45,16 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
                       std::ranges::equal(records, now.Records, [](const auto& one, const auto& other) {
                           return std::memcmp(&one, &other, sizeof one) == 0;
                       });
-    if (!same && !WriteStoredList(*m_pHost, store, records))
-        // A store that takes no write is no failure of the user's while they have changed nothing in it.
+    const StoredListWrite result =
+        same && !part.CountRefused ? StoredListWrite::kWritten : WriteStoredList(*m_pHost, store, records);
+    // A store that takes no write is no failure of the user's while they have changed nothing in it.
+    if (result == StoredListWrite::kRefused)
         return !changed;
+    // Records whose count was refused are read as written, and the next save writes the count again.
     NoteWritten(shared, merged);
-    return true;
+    part.CountRefused = result == StoredListWrite::kRecordsOnly;
+    part.HasUnsavedChanges = part.CountRefused;
+    return !part.CountRefused || !changed;
 }
 
 std::vector<CWMarkLinkFromToReg::Entry*> CWMarkLinkFromToReg::EntriesOf(bool shared) const {
