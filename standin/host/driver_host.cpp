@@ -46,6 +46,13 @@ void DriverHost::MoveDevMode(CApiCtrlSetCollection& collection) {
     collection.AttachHost(this);
 }
 
+void DriverHost::CopyPreset(CApiCtrlSetCollection& collection, DeviceMode preset) {
+    collection.ConvertPrivateData(this, preset.Public(), devMode.Public());
+    collection.SetHost(this);
+    collection.InitPrivateData(this);
+    collection.AttachHost(this);
+}
+
 void DriverHost::SetResolution(int16_t dotsPerInch) {
     devMode.Public()->dmPrintQuality = dotsPerInch;
     devMode.Public()->dmYResolution = dotsPerInch;

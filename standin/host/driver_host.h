@@ -38,6 +38,8 @@ public:
     // Puts the device mode into a new buffer and tells the collection, as a host does after it has converted or
     // replaced its device mode. The old buffer faults until the next move, so that a module still reading it crashes.
     void MoveDevMode(CApiCtrlSetCollection& collection);
+    // Copies the settings of a saved device mode into the current one, as another page of the host does with a preset.
+    void CopyPreset(CApiCtrlSetCollection& collection, DeviceMode preset);
 
     void SetResolution(int16_t dotsPerInch);
     void SetPaper(uint16_t index);

@@ -166,6 +166,12 @@ void PageDriver::MoveDevMode() {
     Pump();
 }
 
+void PageDriver::CopyPreset(const standin::DeviceMode& preset) {
+    m_Host.CopyPreset(m_Sheet->Collection(), preset);
+    Pump();
+    Activate();
+}
+
 void PageDriver::Activate() {
     if (m_MoveChance() % 2 == 0)
         MoveDevMode();

@@ -60,6 +60,8 @@ public:
     // The host
     // Puts the device mode into a new buffer, whose old one then faults (`DriverHost::MoveDevMode`).
     void MoveDevMode();
+    // Another page of the host copies a preset into the device mode (`DriverHost::CopyPreset`), then this one shows.
+    void CopyPreset(const standin::DeviceMode& preset);
     // The host's other pages may have moved the device mode meanwhile, and so it does now and then before it activates.
     void Activate();
     bool Leave();

@@ -358,6 +358,11 @@ private:
 
     // The device mode (apply)
     bool CreatePrivateData();
+    // The host's block 20000 as it is now, if it has one.
+    std::optional<WatermarkPrivateData> ReadHostBlock();
+    // Takes the host's block 20000 when it differs from what the page last read or wrote there: another of the host's
+    // pages has copied settings into the device mode. True then.
+    bool TakeBlockCopiedIn();
     std::optional<uint32_t> SettleUnsavedEdits();
     void WriteDeviceMode(CApiDriverHost& host);
     void SyncPrintQuality();
@@ -406,6 +411,8 @@ private:
 
     // The watermarks
     std::unique_ptr<WatermarkPrivateData> m_pPrivateCopy;
+    // The host's block as the page last read or wrote it.
+    std::optional<WatermarkPrivateData> m_BlockSeen;
     std::unique_ptr<CWMarkLinkFromToReg> m_pWMList;
     CNameArray m_NameArray;
     uint32_t m_WMCount = 0;

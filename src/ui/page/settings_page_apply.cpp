@@ -112,8 +112,10 @@ void ApiControlSetWatermark::WriteDeviceMode(CApiDriverHost& host) {
         if (record->OffsetX != 0 || record->OffsetY != 0)
             m_pPrivateCopy->Centered = 0;
     }
-    if (void* block = host.FindPrivateBlock(kWatermarkBlockId, 0))
+    if (void* block = host.FindPrivateBlock(kWatermarkBlockId, 0)) {
         WriteBlockBody(*m_pPrivateCopy, block, m_pDevMode);
+        m_BlockSeen = ReadHostBlock();
+    }
     if (record == nullptr)
         return;
 
@@ -155,14 +157,37 @@ void ApiControlSetWatermark::SyncPrintQuality() {
 
 // The copy keeps its address, which the list knows. Without a block in the device mode it stays as it is.
 bool ApiControlSetWatermark::CreatePrivateData() {
-    CApiDriverHost* host = HostOf(m_pOwner);
-    const void* block = host != nullptr ? host->FindPrivateBlock(kWatermarkBlockId, 0) : nullptr;
-    if (block == nullptr)
+    const std::optional<WatermarkPrivateData> block = ReadHostBlock();
+    if (!block)
         return false;
     if (!m_pPrivateCopy)
         m_pPrivateCopy = std::make_unique<WatermarkPrivateData>();
-    *m_pPrivateCopy = ReadWatermarkBlock(block, m_pDevMode);
-    m_pPrivateCopy->PageListEnd = 0;
+    *m_pPrivateCopy = *block;
+    m_BlockSeen = block;
+    return true;
+}
+
+std::optional<WatermarkPrivateData> ApiControlSetWatermark::ReadHostBlock() {
+    CApiDriverHost* host = HostOf(m_pOwner);
+    const void* block = host != nullptr ? host->FindPrivateBlock(kWatermarkBlockId, 0) : nullptr;
+    if (block == nullptr)
+        return std::nullopt;
+    WatermarkPrivateData copy = ReadWatermarkBlock(block, m_pDevMode);
+    copy.PageListEnd = 0;
+    return copy;
+}
+
+// A watermark that New has started stays the current one, and the page comes back to the block's once it is left.
+bool ApiControlSetWatermark::TakeBlockCopiedIn() {
+    const std::optional<WatermarkPrivateData> block = m_pPrivateCopy ? ReadHostBlock() : std::nullopt;
+    if (!block || !m_BlockSeen || std::memcmp(&*block, &*m_BlockSeen, sizeof *block) == 0)
+        return false;
+    *m_pPrivateCopy = *block;
+    m_BlockSeen = block;
+    if (m_bNewPending) {
+        m_bOnBeforeNew = block->WatermarkOn != 0;
+        m_pPrivateCopy->WatermarkOn = 1;
+    }
     return true;
 }
 

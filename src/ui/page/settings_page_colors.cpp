@@ -72,7 +72,9 @@ void ApiControlSetWatermark::OnColorSelChange() {
     const COLORREF color = ColorFromStringId(name);
     if (selection != m_SelectionSerial)
         return;
+    // The id goes with the colour: the passes that fit a colour to the printer go by it.
     CurrentRecord()->Color = color;
+    CurrentRecord()->ColorNameId = name;
     m_pCurrentWM->SetText(kItemColorName, HostString(name));
     NoteEdit(Repaint::kPreview);
 }

@@ -27,10 +27,13 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
     CApiDriverHost* host = HostOf(m_pOwner);
     if (!m_pPrivateCopy || !m_pWMList)
         return;
-    // A visit to another page must not undo what the user has typed here.
-    const bool keepEdits = reload && HasUnsavedEdits();
-    if (reload) {
+    // A visit to another page must not undo what the user has typed here. What another page copied into the device
+    // mode is what the page shows, with the edits of the list's watermarks kept in the list.
+    if (reload)
         FetchDeviceMode();
+    const bool copiedIn = reload && TakeBlockCopiedIn();
+    const bool keepEdits = reload && HasUnsavedEdits() && (!copiedIn || m_bNewPending);
+    if (reload) {
         if (m_pDevMode == nullptr || m_pDriverSettings == nullptr || host == nullptr || host->GetHostInfo() == nullptr)
             return;
         if (keepEdits)

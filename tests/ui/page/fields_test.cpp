@@ -67,7 +67,7 @@ TEST_F(PageFields, FontStyleAndColourReachTheBlock) {
     EXPECT_EQ(block.Color, RGB(0, 0, 255));
     EXPECT_EQ(block.Style, kStyleItalic);
     EXPECT_STREQ(Stored().front().ColorName, L"Blue");
-    EXPECT_EQ(Stored().front().ColorNameId, uint32_t{IDS_COLOR_BLACK});
+    EXPECT_EQ(Stored().front().ColorNameId, uint32_t{IDS_COLOR_BLUE});
 }
 
 TEST_F(PageFields, AMissingFaceGivesWayUnlessItHasALocalisedName) {
