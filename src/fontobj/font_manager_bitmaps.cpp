@@ -1,5 +1,6 @@
 // CFontManager: the glyphs and strings that it draws itself.
 #include <algorithm>
+#include <vector>
 
 #include "base/trace.h"
 #include "base/windows_version.h"
@@ -54,6 +55,14 @@ uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& 
     const uint32_t size = CropGlyphBitmap(raster, cell.RowBytes(), cell.metrics.gmBlackBoxY, cropped);
     std::transform(raster, raster + size, raster, [](uint8_t pixels) { return static_cast<uint8_t>(~pixels); });
     return target.Report(cropped, size);
+}
+
+bool MeasureString(HDC dc, std::wstring_view text, bool glyphIndices, SIZE& extent) {
+    const auto count = static_cast<int>(text.size());
+    if (!glyphIndices)
+        return GetTextExtentPointW(dc, text.data(), count, &extent) != FALSE;
+    std::vector<WORD> glyphs(text.begin(), text.end());
+    return GetTextExtentPointI(dc, glyphs.data(), count, &extent) != FALSE;
 }
 
 // A glyph's raster is to hold the glyph alone.
@@ -121,14 +130,15 @@ uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void
                                        GLYPHMETRICS* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         const std::optional<TextExtent> largest = LargestExtent();
+        const bool glyphIndices = font.Has(FontDescription::kGlyphIndices);
         SIZE measured{};
-        if (text == nullptr || !largest || !GetTextExtentPointW(font.dc, text, count, &measured))
+        if (text == nullptr || !largest || !MeasureString(font.dc, {text, count}, glyphIndices, measured))
             return 0U;
         const TextExtent extent{measured.cx, measured.cy, largest->ascent, measured.cx};
-        return Rasterize(font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
-                         [&](HDC dc, POINT place) {
-                             ExtTextOutW(dc, place.x, place.y, ETO_RTLREADING, nullptr, text, count, nullptr);
-                         });
+        const UINT options = ETO_RTLREADING | (glyphIndices ? ETO_GLYPH_INDEX : 0);
+        return Rasterize(
+            font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
+            [&](HDC dc, POINT place) { ExtTextOutW(dc, place.x, place.y, options, nullptr, text, count, nullptr); });
     });
 }
 
