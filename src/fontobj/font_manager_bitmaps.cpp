@@ -178,12 +178,21 @@ void CFontManager::DrawTextBoldA(const SelectedFont& font, const TextRun& run) {
     if (IsBoldSimulation() != 0 && TakesBoldPasses(font))
         passes = BoldPasses(run.place, font.Height, kAnsiVerticalBoldHeight);
 
-    if (NeedsNarrowDrawing() && !font.Has(FontDescription::kGlyphIndices)) {
-        const wchar_t first = run.text.front();
-        const std::string bytes = NarrowCharacter(first, CodePageOfSelectedFont(run.dc, font.CharSet), true);
-        DrawPasses(ExtTextOutA, run, bytes.data(), bytes.size(), passes);
+    if (const std::optional<std::string> text = NarrowlyDrawnText(font, run.text.front())) {
+        DrawPasses(ExtTextOutA, run, text->data(), text->size(), passes);
     } else {
-        // The narrow call takes glyph indices as 16-bit values too, and a symbol's code is its low byte.
+        // The narrow call takes glyph indices as 16-bit values too.
         DrawPasses(ExtTextOutA, run, reinterpret_cast<const char*>(run.text.data()), run.text.size(), passes);
     }
+}
+
+std::optional<std::string> NarrowlyDrawnText(const SelectedFont& font, wchar_t character) {
+    if (!DrawsNarrow(font) || font.Has(FontDescription::kGlyphIndices))
+        return std::nullopt;
+    // Told of no such version, the narrow call gets the wide text, whose first byte is the character's low byte.
+    if (!NeedsNarrowDrawing())
+        return std::string(1, static_cast<char>(LOBYTE(character)));
+    // As the outline slots name it, so that a glyph and its outline are one; a symbol is its low byte.
+    const AnsiGlyphCoder coder{.codePage = CodePageOfSelectedFont(font.dc, font.CharSet), .mapsShiftJisRange = true};
+    return coder.Text(character);
 }

@@ -86,6 +86,12 @@ std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code) {
     int32_t width = 0;
     if (font.Has(FontDescription::kGlyphIndices))
         return MeasureGlyphs(font.dc, code, code, &width) ? std::optional{width} : std::nullopt;
+    if (const std::optional<std::string> text = NarrowlyDrawnText(font, code)) {
+        SIZE extent{};
+        return GetTextExtentPoint32A(font.dc, text->data(), static_cast<int>(text->size()), &extent) != FALSE
+                   ? std::optional{extent.cx}
+                   : std::nullopt;
+    }
     return GetCharWidth32W(font.dc, code, code, &width) != FALSE ? std::optional{width} : std::nullopt;
 }
 

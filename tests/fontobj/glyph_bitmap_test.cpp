@@ -73,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Mode, GlyphBitmaps, testing::Bool(), TextModeName);
 TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
     for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9'})
         EXPECT_THAT(InkOf(Drawn(character)), IsBox(GdiInk(character)));
-    // Beyond Latin-1, the narrow calls would measure another code than the one drawn.
-    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9', L'\u20AC', L'\u0416', L'\u2014'}) {
+    // Beyond Latin-1, the narrow calls would measure another code than the one drawn. A character that the code page
+    // lacks is measured as what is drawn in its place, below.
+    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9', L'\u20AC', L'\u2014'}) {
         const Glyph glyph = Drawn(character);
         EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&character, 1})) << std::hex << int{character};
         EXPECT_EQ(glyph.metrics.gmCellIncY, 0);
@@ -92,9 +93,35 @@ TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
         EXPECT_EQ(Drawn(reference.GlyphOf(character)).metrics.gmCellIncX, Advance({&character, 1}));
 }
 
+// What a glyph advances by is what it draws.
 TEST_P(GlyphBitmaps, GoThroughTheCodePageWhereTheWindowsVersionAsksForIt) {
-    EXPECT_THAT(InkOf(Drawn(L'\u20AC')), IsBox(GdiInk(L'\u20AC')));
-    EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(GetParam() && kReportsWindows10 ? L'?' : L'\u0416')));
+    const wchar_t westernZhe = GetParam() && kReportsWindows10 ? L'?' : L'\u0416';
+    for (const auto& [character, drawn] : {std::pair{L'\u20AC', L'\u20AC'}, {L'\u0416', westernZhe}}) {
+        const Glyph glyph = Drawn(character);
+        EXPECT_THAT(InkOf(glyph), IsBox(GdiInk(drawn))) << std::hex << int{character};
+        EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&drawn, 1})) << std::hex << int{character};
+    }
+}
+
+// A symbol font takes a symbol as its low byte or as the private-use character above it, as the outlines do.
+TEST_P(GlyphBitmaps, OfASymbolFontAreTheGlyphsOfItsOutlines) {
+    constexpr wchar_t kSymbolFace[] = L"Wingdings";
+    const ReferenceFont symbols{kSymbolFace, SYMBOL_CHARSET};
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(symbols.DC(), LF_FACESIZE, face);
+    ASSERT_STREQ(face, kSymbolFace) << "the font is not installed";
+    const Glyph expected = symbols.Outline(L'\uF0E0', GGO_BITMAP);
+
+    TestFont font{GetParam()};
+    delete[] font.description.FaceName;
+    font.description.FaceName = NewName(kSymbolFace);
+    font.description.CharSet = SYMBOL_CHARSET;
+    for (const wchar_t character : {L'\u00E0', L'\uF0E0'}) {
+        const Glyph glyph = Glyph::Drawn(font.GetFontManager(), character);
+        EXPECT_THAT(InkOf(glyph), IsBox(InkOf(expected))) << std::hex << int{character};
+        EXPECT_THAT(InkOf(glyph), IsBox(InkOf(Glyph::Outline(font.GetFontManager(), character, GGO_BITMAP))));
+        EXPECT_EQ(glyph.metrics.gmCellIncX, expected.metrics.gmCellIncX) << std::hex << int{character};
+    }
 }
 
 // Every measuring slot takes a code as GetGlyphBitmapSub does, a glyph index as an index in either mode, and gives
