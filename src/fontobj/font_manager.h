@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/exception_barrier.h"
@@ -20,9 +21,12 @@ struct SelectedFont : FontDescription {
     bool ansi;
 };
 
-// Of a character, or of a glyph index, as it is drawn: the ANSI mode too draws a character as a wide one. Empty when
-// GDI cannot say.
+// Of a character, or of a glyph index, as GetGlyphBitmapSub draws it. Empty when GDI cannot say.
 std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code);
+
+// What GetGlyphBitmapSub hands ExtTextOutA for a character that it converts. Empty where it hands GDI the code as it
+// is: a glyph index, or a character drawn by the wide call.
+std::optional<std::string> NarrowlyDrawnText(const SelectedFont& font, wchar_t character);
 
 // The arguments of ExtTextOut.
 struct TextRun {

@@ -1,5 +1,6 @@
 // CFontManager: the glyphs and strings that it draws itself.
 #include <algorithm>
+#include <vector>
 
 #include "base/trace.h"
 #include "base/windows_version.h"
@@ -54,6 +55,14 @@ uint32_t Rasterize(const SelectedFont& font, TextCell cell, const RasterTarget& 
     const uint32_t size = CropGlyphBitmap(raster, cell.RowBytes(), cell.metrics.gmBlackBoxY, cropped);
     std::transform(raster, raster + size, raster, [](uint8_t pixels) { return static_cast<uint8_t>(~pixels); });
     return target.Report(cropped, size);
+}
+
+bool MeasureString(HDC dc, std::wstring_view text, bool glyphIndices, SIZE& extent) {
+    const auto count = static_cast<int>(text.size());
+    if (!glyphIndices)
+        return GetTextExtentPointW(dc, text.data(), count, &extent) != FALSE;
+    std::vector<WORD> glyphs(text.begin(), text.end());
+    return GetTextExtentPointI(dc, glyphs.data(), count, &extent) != FALSE;
 }
 
 // A glyph's raster is to hold the glyph alone.
@@ -121,14 +130,15 @@ uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void
                                        GLYPHMETRICS* metrics) noexcept {
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         const std::optional<TextExtent> largest = LargestExtent();
+        const bool glyphIndices = font.Has(FontDescription::kGlyphIndices);
         SIZE measured{};
-        if (text == nullptr || !largest || !GetTextExtentPointW(font.dc, text, count, &measured))
+        if (text == nullptr || !largest || !MeasureString(font.dc, {text, count}, glyphIndices, measured))
             return 0U;
         const TextExtent extent{measured.cx, measured.cy, largest->ascent, measured.cx};
-        return Rasterize(font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
-                         [&](HDC dc, POINT place) {
-                             ExtTextOutW(dc, place.x, place.y, ETO_RTLREADING, nullptr, text, count, nullptr);
-                         });
+        const UINT options = ETO_RTLREADING | (glyphIndices ? ETO_GLYPH_INDEX : 0);
+        return Rasterize(
+            font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
+            [&](HDC dc, POINT place) { ExtTextOutW(dc, place.x, place.y, options, nullptr, text, count, nullptr); });
     });
 }
 
@@ -168,12 +178,21 @@ void CFontManager::DrawTextBoldA(const SelectedFont& font, const TextRun& run) {
     if (IsBoldSimulation() != 0 && TakesBoldPasses(font))
         passes = BoldPasses(run.place, font.Height, kAnsiVerticalBoldHeight);
 
-    if (NeedsNarrowDrawing() && !font.Has(FontDescription::kGlyphIndices)) {
-        const wchar_t first = run.text.front();
-        const std::string bytes = NarrowCharacter(first, CodePageOfSelectedFont(run.dc, font.CharSet), true);
-        DrawPasses(ExtTextOutA, run, bytes.data(), bytes.size(), passes);
+    if (const std::optional<std::string> text = NarrowlyDrawnText(font, run.text.front())) {
+        DrawPasses(ExtTextOutA, run, text->data(), text->size(), passes);
     } else {
-        // The narrow call takes glyph indices as 16-bit values too, and a symbol's code is its low byte.
+        // The narrow call takes glyph indices as 16-bit values too.
         DrawPasses(ExtTextOutA, run, reinterpret_cast<const char*>(run.text.data()), run.text.size(), passes);
     }
+}
+
+std::optional<std::string> NarrowlyDrawnText(const SelectedFont& font, wchar_t character) {
+    if (!DrawsNarrow(font) || font.Has(FontDescription::kGlyphIndices))
+        return std::nullopt;
+    // Told of no such version, the narrow call gets the wide text, whose first byte is the character's low byte.
+    if (!NeedsNarrowDrawing())
+        return std::string(1, static_cast<char>(LOBYTE(character)));
+    // As the outline slots name it, so that a glyph and its outline are one; a symbol is its low byte.
+    const AnsiGlyphCoder coder{.codePage = CodePageOfSelectedFont(font.dc, font.CharSet), .mapsShiftJisRange = true};
+    return coder.Text(character);
 }

@@ -5,7 +5,6 @@
 #include "base/rounding.h"
 #include "base/trace.h"
 #include "fontobj/font_manager.h"
-#include "fontobj/gdi_font.h"
 
 namespace {
 
@@ -42,15 +41,37 @@ BOOL MeasureNarrow(Measure measure, HDC dc, uint32_t first, uint32_t last, Width
     return TRUE;
 }
 
-// The narrow calls cannot measure a glyph index, so the first glyph's black box is tried in place of its width.
-bool MeasureAnsiGlyphs(const SelectedFont& font, uint32_t first, uint32_t last, int32_t* widths) {
-    GLYPHMETRICS metrics{};
-    metrics.gmBlackBoxX = static_cast<UINT>(font.Width);
-    const DWORD result = GetGlyphOutlineA(font.dc, first, GGO_GLYPH_INDEX, &metrics, 0, nullptr, &kIdentityMatrix);
-    if (result == GDI_ERROR)
-        return MeasureNarrow(GetCharWidthA, font.dc, first, last, widths) != FALSE;
-    widths[0] = static_cast<int32_t>(metrics.gmBlackBoxX);
-    return result != 0;
+// GDI measures glyph indices in whole pixels only.
+template <class Width>
+bool MeasureGlyphs(HDC dc, uint32_t first, uint32_t last, Width* widths) {
+    if (last > UINT16_MAX)
+        return false;
+    const UINT count = last - first + 1;
+    std::vector<INT> measured(count);
+    if (!GetCharWidthI(dc, first, count, nullptr, measured.data()))
+        return false;
+    std::ranges::transform(measured, widths, [](INT width) { return static_cast<Width>(width); });
+    return true;
+}
+
+bool MeasureGlyphBearings(HDC dc, uint32_t first, uint32_t last, ABC* widths) {
+    return last <= UINT16_MAX && GetCharABCWidthsI(dc, first, last - first + 1, nullptr, widths) != FALSE;
+}
+
+// A glyph index as an index in either mode, a character as the mode names it: the ANSI mode by its code in the font's
+// code page. The format takes GDI's error number.
+template <class Width, class Narrow, class Wide>
+bool MeasureWidths(const SelectedFont& font, uint32_t first, uint32_t last, Width* widths, Narrow narrow, Wide wide,
+                   const char* failureFormat) {
+    if (last < first || widths == nullptr)
+        return false;
+    bool measured = false;
+    if (font.Has(FontDescription::kGlyphIndices))
+        measured = MeasureGlyphs(font.dc, first, last, widths);
+    else
+        measured = (font.ansi ? MeasureNarrow(narrow, font.dc, first, last, widths)
+                              : wide(font.dc, first, last, widths)) != FALSE;
+    return TracedWidths(measured ? TRUE : FALSE, failureFormat);
 }
 
 template <class Char>
@@ -62,11 +83,16 @@ void ClearFace(Char* face, uint32_t count) {
 }  // namespace
 
 std::optional<int32_t> DrawnAdvance(const SelectedFont& font, wchar_t code) {
-    INT width = 0;
-    WORD glyph = code;
-    const BOOL measured = font.Has(FontDescription::kGlyphIndices) ? GetCharWidthI(font.dc, 0, 1, &glyph, &width)
-                                                                   : GetCharWidth32W(font.dc, code, code, &width);
-    return measured ? std::optional{width} : std::nullopt;
+    int32_t width = 0;
+    if (font.Has(FontDescription::kGlyphIndices))
+        return MeasureGlyphs(font.dc, code, code, &width) ? std::optional{width} : std::nullopt;
+    if (const std::optional<std::string> text = NarrowlyDrawnText(font, code)) {
+        SIZE extent{};
+        return GetTextExtentPoint32A(font.dc, text->data(), static_cast<int>(text->size()), &extent) != FALSE
+                   ? std::optional{extent.cx}
+                   : std::nullopt;
+    }
+    return GetCharWidth32W(font.dc, code, code, &width) != FALSE ? std::optional{width} : std::nullopt;
 }
 
 TEXTMETRICW* CFontManager::GetTextMetricW() noexcept {
@@ -109,22 +135,15 @@ std::optional<TextExtent> CFontManager::LargestExtent() {
 
 bool CFontManager::GetCharWidth(uint32_t first, uint32_t last, int32_t* widths) noexcept {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
-        if (last < first || widths == nullptr)
-            return false;
-        if (font.ansi && font.Has(FontDescription::kGlyphIndices))
-            return MeasureAnsiGlyphs(font, first, last, widths);
-        return TracedWidths(font.ansi ? MeasureNarrow(GetCharWidthA, font.dc, first, last, widths)
-                                      : GetCharWidth32W(font.dc, first, last, widths),
-                            "CFontManager::GetCharWidth(): Error #%d - Could not get the charater widths!\n");
+        return MeasureWidths(font, first, last, widths, GetCharWidthA, GetCharWidth32W,
+                             "CFontManager::GetCharWidth(): Error #%d - Could not get the charater widths!\n");
     });
 }
 
 bool CFontManager::GetCharWidthFloat(uint32_t first, uint32_t last, float* widths) noexcept {
     return WithSelectedFont(false, [&](const SelectedFont& font) {
-        return first <= last && widths != nullptr &&
-               TracedWidths(font.ansi ? MeasureNarrow(GetCharWidthFloatA, font.dc, first, last, widths)
-                                      : GetCharWidthFloatW(font.dc, first, last, widths),
-                            "CFontManager::GetCharWidthFloat(): Error #%d - Could not get the charater widths!\n");
+        return MeasureWidths(font, first, last, widths, GetCharWidthFloatA, GetCharWidthFloatW,
+                             "CFontManager::GetCharWidthFloat(): Error #%d - Could not get the charater widths!\n");
     });
 }
 
@@ -132,6 +151,8 @@ bool CFontManager::GetCharABCWidths(uint32_t first, uint32_t last, ABC* widths) 
     return WithSelectedFont(false, [&](const SelectedFont& font) {
         if (last < first || widths == nullptr)
             return false;
+        if (font.Has(FontDescription::kOutline) && font.Has(FontDescription::kGlyphIndices))
+            return MeasureGlyphBearings(font.dc, first, last, widths);
         if (font.Has(FontDescription::kOutline)) {
             return (font.ansi ? MeasureNarrow(GetCharABCWidthsA, font.dc, first, last, widths)
                               : GetCharABCWidthsW(font.dc, first, last, widths)) != FALSE;

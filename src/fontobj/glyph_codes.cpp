@@ -45,3 +45,10 @@ uint32_t AnsiGlyphCoder::Code(wchar_t character) const {
         return MAKEWORD(bytes[1], bytes[0]);
     return bytes.size() == 1 ? static_cast<uint8_t>(bytes[0]) : LOBYTE(character);
 }
+
+std::string AnsiGlyphCoder::Text(wchar_t character) const {
+    const uint32_t code = Code(character);
+    if (code > UINT8_MAX)
+        return {static_cast<char>(HIBYTE(code)), static_cast<char>(LOBYTE(code))};
+    return {static_cast<char>(code)};
+}

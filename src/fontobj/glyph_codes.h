@@ -23,4 +23,6 @@ struct AnsiGlyphCoder {
     bool mapsShiftJisRange = false;
 
     uint32_t Code(wchar_t character) const;
+    // The same code as the text that ExtTextOutA takes: one byte, or a lead byte and a trail byte.
+    std::string Text(wchar_t character) const;
 };

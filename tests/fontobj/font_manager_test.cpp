@@ -241,19 +241,6 @@ TEST_P(FontMetrics, KerningPairsAreThoseOfGdiInTheModesCodes) {
     EXPECT_TRUE(std::ranges::any_of(expected, [&](const KERNINGPAIR& pair) { return pair.wFirst == rightQuote; }));
 }
 
-// The narrow calls have no width for a glyph index; its black box stands in.
-TEST(AnsiWidths, OfAGlyphIndexAreItsBlackBox) {
-    const ReferenceFont reference;
-    GLYPHMETRICS expected{};
-    ASSERT_NE(GetGlyphOutlineW(reference.DC(), L'W', GGO_METRICS, &expected, 0, nullptr, &kIdentityMatrix), GDI_ERROR);
-
-    TestFont font{true, FontDescription::kOutline | FontDescription::kGlyphIndices};
-    const uint32_t glyph = reference.GlyphOf(L'W');
-    int32_t width = 0;
-    ASSERT_TRUE(font->GetCharWidth(glyph, glyph, &width));
-    EXPECT_EQ(width, static_cast<int32_t>(expected.gmBlackBoxX));
-}
-
 TEST_P(FontMetrics, AFontWithoutOutlinesHasNoBearings) {
     TestFont font{ansi, 0};
     int widths[3] = {};

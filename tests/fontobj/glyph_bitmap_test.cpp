@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_page.h"
 #include "fontobj/bold_passes.h"
 #include "fontobj/glyph_raster.h"
 #include "tests/fontobj/test_font.h"
@@ -72,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Mode, GlyphBitmaps, testing::Bool(), TextModeName);
 TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
     for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9'})
         EXPECT_THAT(InkOf(Drawn(character)), IsBox(GdiInk(character)));
-    // Beyond Latin-1, the narrow calls would measure another code than the one drawn.
-    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9', L'\u20AC', L'\u0416', L'\u2014'}) {
+    // Beyond Latin-1, the narrow calls would measure another code than the one drawn. A character that the code page
+    // lacks is measured as what is drawn in its place, below.
+    for (const wchar_t character : {L'A', L'j', L'.', L'\u00C9', L'\u20AC', L'\u2014'}) {
         const Glyph glyph = Drawn(character);
         EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&character, 1})) << std::hex << int{character};
         EXPECT_EQ(glyph.metrics.gmCellIncY, 0);
@@ -91,9 +93,96 @@ TEST_P(GlyphBitmaps, HaveTheirInkWhereTheMetricsSay) {
         EXPECT_EQ(Drawn(reference.GlyphOf(character)).metrics.gmCellIncX, Advance({&character, 1}));
 }
 
+// What a glyph advances by is what it draws.
 TEST_P(GlyphBitmaps, GoThroughTheCodePageWhereTheWindowsVersionAsksForIt) {
-    EXPECT_THAT(InkOf(Drawn(L'\u20AC')), IsBox(GdiInk(L'\u20AC')));
-    EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(GdiInk(GetParam() && kReportsWindows10 ? L'?' : L'\u0416')));
+    const wchar_t westernZhe = GetParam() && kReportsWindows10 ? L'?' : L'\u0416';
+    for (const auto& [character, drawn] : {std::pair{L'\u20AC', L'\u20AC'}, {L'\u0416', westernZhe}}) {
+        const Glyph glyph = Drawn(character);
+        EXPECT_THAT(InkOf(glyph), IsBox(GdiInk(drawn))) << std::hex << int{character};
+        EXPECT_EQ(glyph.metrics.gmCellIncX, Advance({&drawn, 1})) << std::hex << int{character};
+    }
+}
+
+// A symbol font takes a symbol as its low byte or as the private-use character above it, as the outlines do.
+TEST_P(GlyphBitmaps, OfASymbolFontAreTheGlyphsOfItsOutlines) {
+    constexpr wchar_t kSymbolFace[] = L"Wingdings";
+    const ReferenceFont symbols{kSymbolFace, SYMBOL_CHARSET};
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(symbols.DC(), LF_FACESIZE, face);
+    ASSERT_STREQ(face, kSymbolFace) << "the font is not installed";
+    const Glyph expected = symbols.Outline(L'\uF0E0', GGO_BITMAP);
+
+    TestFont font{GetParam()};
+    delete[] font.description.FaceName;
+    font.description.FaceName = NewName(kSymbolFace);
+    font.description.CharSet = SYMBOL_CHARSET;
+    for (const wchar_t character : {L'\u00E0', L'\uF0E0'}) {
+        const Glyph glyph = Glyph::Drawn(font.GetFontManager(), character);
+        EXPECT_THAT(InkOf(glyph), IsBox(InkOf(expected))) << std::hex << int{character};
+        EXPECT_THAT(InkOf(glyph), IsBox(InkOf(Glyph::Outline(font.GetFontManager(), character, GGO_BITMAP))));
+        EXPECT_EQ(glyph.metrics.gmCellIncX, expected.metrics.gmCellIncX) << std::hex << int{character};
+    }
+}
+
+// Every measuring slot takes a code as GetGlyphBitmapSub does, a glyph index as an index in either mode, and gives
+// the advance of the glyph that it draws; the ANSI mode names a character to them by its byte in the code page.
+TEST_P(GlyphBitmaps, AreMeasuredAsTheyAreDrawn) {
+    const bool ansi = GetParam();
+    const auto byteOf = [](wchar_t character) {
+        return static_cast<uint8_t>(NarrowText({&character, 1}, kWesternCodePage).value_or("").at(0));
+    };
+    // Glyphs 36, 58 and 0xA9, which as characters are "$", ":" and "©"; the euro sign's glyph lies above 0xFF.
+    ASSERT_THAT((std::array{reference.GlyphOf(L'A'), reference.GlyphOf(L'W'), reference.GlyphOf(L'\u00E9')}),
+                ElementsAre(36, 58, 0xA9));
+    ASSERT_GT(reference.GlyphOf(L'\u20AC'), 0xFF);
+    constexpr std::wstring_view kText = L"AVATAR";
+
+    for (const bool byIndex : {false, true}) {
+        TestFont measuring{ansi, FontDescription::kOutline | (byIndex ? FontDescription::kGlyphIndices : 0)};
+        CApiFontManager* manager = measuring.GetFontManager();
+        const auto codeOf = [&](wchar_t character) { return byIndex ? reference.GlyphOf(character) : character; };
+
+        for (const wchar_t character : {L'A', L'W', L'\u00E9', L'\u20AC'}) {
+            SCOPED_TRACE(testing::Message() << (byIndex ? "glyph of " : "character ") << std::hex << int{character});
+            const wchar_t code = codeOf(character);
+            const uint32_t measured = ansi && !byIndex ? byteOf(character) : code;
+            INT advance = 0;
+            ASSERT_TRUE(GetCharWidth32W(reference.DC(), character, character, &advance));
+            const Glyph glyph = Glyph::Drawn(manager, code);
+            EXPECT_THAT(InkOf(glyph), IsBox(GdiInk(character)));
+            EXPECT_EQ(glyph.metrics.gmCellIncX, advance);
+
+            int32_t width = 0;
+            ASSERT_TRUE(manager->GetCharWidth(measured, measured, &width));
+            EXPECT_EQ(width, advance);
+            // GDI has no fractional widths of glyph indices: they get their whole advance. Wine's fractional
+            // widths of characters are a sixteenth of that.
+            float exactWidth = 0;
+            float expectedExactWidth = static_cast<float>(advance);
+            if (!byIndex)
+                GetCharWidthFloatW(reference.DC(), character, character, &expectedExactWidth);
+            ASSERT_TRUE(manager->GetCharWidthFloat(measured, measured, &exactWidth));
+            EXPECT_FLOAT_EQ(exactWidth, expectedExactWidth);
+            ABC abc{};
+            ABC expected{};
+            GetCharABCWidthsW(reference.DC(), character, character, &expected);
+            ASSERT_TRUE(manager->GetCharABCWidths(measured, measured, &abc));
+            EXPECT_THAT(abc, FieldsAre(expected.abcA, expected.abcB, expected.abcC));
+            EXPECT_EQ(abc.abcA + static_cast<int>(abc.abcB) + abc.abcC, advance);
+        }
+
+        std::wstring codes;
+        int32_t drawnAdvance = 0;
+        for (const wchar_t character : kText) {
+            codes += codeOf(character);
+            drawnAdvance += Glyph::Drawn(manager, codes.back()).metrics.gmCellIncX;
+        }
+        const Glyph string = Glyph::From(
+            [&](auto... target) { return manager->GetStringBitmap(codes.data(), codes.size(), target...); });
+        EXPECT_EQ(string.metrics.gmCellIncX, drawnAdvance) << byIndex;
+        EXPECT_EQ(string.metrics.gmCellIncX, Advance(kText)) << byIndex;
+        EXPECT_EQ(string, DrawnString(kText)) << byIndex;
+    }
 }
 
 TEST_P(GlyphBitmaps, OfACyrillicFontAreItsOwnLetters) {

@@ -70,6 +70,10 @@ struct Glyph {
 // The same font straight from GDI.
 class ReferenceFont {
 public:
+    explicit ReferenceFont(const wchar_t* face = kTestFace, BYTE charset = ANSI_CHARSET)
+        : m_Font{CreateFontW(-100, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_TT_PRECIS, 0, PROOF_QUALITY, 0,
+                             face)} {}
+
     HDC DC() const { return m_DC.get(); }
 
     WORD GlyphOf(wchar_t character) const {
@@ -85,8 +89,7 @@ public:
     }
 
 private:
-    UniqueFont m_Font{CreateFontW(-100, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS, 0,
-                                  PROOF_QUALITY, 0, kTestFace)};
+    UniqueFont m_Font;
     UniqueDC m_DC{CreateCompatibleDC(nullptr)};
     ScopedSelection m_Selected{m_DC.get(), m_Font.get()};
 };
