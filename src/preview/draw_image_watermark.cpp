@@ -115,7 +115,7 @@ std::optional<VisiblePart> CDrawPreview::PlaceImage(const CRasterImage& image, c
         return VisiblePartOf(view, FittedPercent(view), {});
     }
     if (options.fitsPage)
-        m_pSettings->SetFitted(kItemImageScale, static_cast<int32_t>(FittedPercent(view)));
+        m_pSettings->SetWorkedOut({{kItemImageScale, static_cast<int32_t>(FittedPercent(view))}});
     const WMSettingsRecord& mark = *m_pSettings->GetRecord();
     const bool turnsAboutCenter = mark.AnchorAtCenter != 0 || options.fitsPage;
     PlaceWatermark(box, {view.TrueSize(), view.angle, {mark.OffsetX, mark.OffsetY}, turnsAboutCenter});

@@ -54,7 +54,7 @@ constexpr RecordField kRecordFields[] = {
     WM_ROW(ImagePath, .Item = kItemImagePath, .Type = kWideText),
     WM_ROW(Reserved930, .Role = kKept),
     WM_ROW(ImageColor, .Item = kItemImageColor, .Type = kNumber, .Fitted = true),
-    WM_ROW(ImageScale, .Item = kItemImageScale, .Type = kNumber, .Fitted = true),
+    WM_ROW(ImageScale, .Item = kItemImageScale, .Type = kNumber, .Fitted = true, .WorkedOutFrom = kImageFitToPage),
     // The scale that a fit showed is the user's once they let go of the fit.
     WM_ROW(ImageFitToPage, .Item = kItemImageFitToPage, .Type = kNumber, .Companions = FieldBit(kImageScale)),
     WM_ROW(Reserved941, .Role = kKept),

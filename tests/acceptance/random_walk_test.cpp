@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 
@@ -106,6 +107,9 @@ private:
     bool RestoreDefaults();
     bool Apply();
     bool Reopen();
+    bool WriteElsewhere();
+    // The page's entries less those that another writer added.
+    std::vector<std::wstring> OwnEntries() const;
 
     void CheckPage();
     void CheckLook();
@@ -122,6 +126,14 @@ private:
     PageModel m_Model;
     std::set<int> m_MayHaveMoved;
     std::deque<std::string> m_History;
+    // What another user's page on the shared store, or the user's other sheet on theirs, stored meanwhile: their own
+    // watermarks, which they add, change and delete. The page shows them once it loads the list again.
+    struct Elsewhere {
+        bool shared;
+        uint32_t size;
+    };
+    std::map<std::wstring, Elsewhere> m_Elsewhere;
+    std::set<std::wstring> m_NamesElsewhere;
 };
 
 const RandomWalk::Action RandomWalk::kActions[] = {
@@ -145,6 +157,7 @@ const RandomWalk::Action RandomWalk::kActions[] = {
     {"restore defaults", 1, &RandomWalk::RestoreDefaults},
     {"apply", 7, &RandomWalk::Apply},
     {"reopen", 1, &RandomWalk::Reopen},
+    {"write elsewhere", 3, &RandomWalk::WriteElsewhere},
 };
 
 RandomWalk::RandomWalk() {
@@ -429,9 +442,49 @@ bool RandomWalk::Reopen() {
     return true;
 }
 
+bool RandomWalk::WriteElsewhere() {
+    const bool shared = Noted(Between(0, 1) == 1);
+    standin::ValueStore& store = shared ? m_Host.sharedStore : m_Host.userStore;
+    std::vector<WMSettingsRecord> records = StoredWatermarks(store);
+    std::vector<std::wstring> theirs;
+    for (const auto& [name, mark] : m_Elsewhere) {
+        if (mark.shared == shared)
+            theirs.push_back(name);
+    }
+    const int change = Noted(theirs.empty() ? 0 : Between(0, 2));
+    if (change == 0) {
+        const std::wstring name = L"Elsewhere " + std::to_wstring(m_NamesElsewhere.size() + 1);
+        WMSettingsRecord& record = records.emplace_back();
+        CopyToField(record.Name, name);
+        CopyToField(record.Text, name);
+        CopyToField(record.FontFace, "Liberation Sans");
+        record.Size = static_cast<uint32_t>(Between(10, 200));
+        record.Copies = 1;
+        m_Elsewhere[name] = {shared, record.Size};
+        m_NamesElsewhere.insert(Noted(name));
+    } else {
+        const std::wstring name = Noted(OneOf(theirs));
+        const auto record = std::ranges::find_if(records, [&](const auto& one) { return FieldText(one.Name) == name; });
+        if (change == 1) {
+            record->Size = m_Elsewhere[name].size = static_cast<uint32_t>(Between(10, 200));
+        } else {
+            records.erase(record);
+            m_Elsewhere.erase(name);
+        }
+    }
+    StoreWatermarks(store, records);
+    return true;
+}
+
+std::vector<std::wstring> RandomWalk::OwnEntries() const {
+    std::vector<std::wstring> entries = m_Page.Items(IDC_WATERMARK_LIST);
+    std::erase_if(entries, [this](const std::wstring& entry) { return m_NamesElsewhere.contains(entry); });
+    return entries;
+}
+
 void RandomWalk::CheckPage() {
     EXPECT_TRUE(m_Model.boxes.empty()) << "the page showed a message that it had no reason for";
-    ASSERT_EQ(m_Page.Items(IDC_WATERMARK_LIST), m_Model.Entries());
+    ASSERT_EQ(OwnEntries(), m_Model.Entries());
     ASSERT_EQ(m_Page.Text(IDC_WATERMARK_LIST), m_Model.SelectedEntry());
     EXPECT_EQ(m_Page.Text(IDC_NAME), m_Model.form.name);
     EXPECT_EQ(m_Page.Text(IDC_TEXT), m_Model.form.text);
@@ -467,7 +520,24 @@ void RandomWalk::CheckHost() {
     EXPECT_EQ(WidenText(FieldText(block.PageList), CP_ACP), m_Model.pages.list);
     EXPECT_EQ(block.FirstPageCheck != 0, m_Model.pages.coverPage);
 
-    const std::vector<WMSettingsRecord> records = StoredWatermarks(m_Host);
+    // What the other writers stored stands as they left it.
+    std::vector<WMSettingsRecord> records = StoredWatermarks(m_Host);
+    std::map<std::wstring, Elsewhere> foundElsewhere;
+    for (const bool shared : {false, true}) {
+        for (const WMSettingsRecord& record : shared ? StoredWatermarks(m_Host.sharedStore) : records) {
+            if (m_NamesElsewhere.contains(std::wstring{FieldText(record.Name)}))
+                foundElsewhere[std::wstring{FieldText(record.Name)}] = {shared, record.Size};
+        }
+    }
+    EXPECT_EQ(foundElsewhere.size(), m_Elsewhere.size()) << "another writer's watermarks were lost or came back";
+    for (const auto& [name, mark] : m_Elsewhere) {
+        EXPECT_TRUE(foundElsewhere.contains(name) && foundElsewhere[name].shared == mark.shared &&
+                    foundElsewhere[name].size == mark.size)
+            << testing::PrintToString(name) << " is not as its writer left it";
+    }
+    std::erase_if(records, [this](const auto& record) {
+        return m_NamesElsewhere.contains(std::wstring{FieldText(record.Name)});
+    });
     ASSERT_EQ(records.size(), m_Model.List().size());
     for (size_t index = 0; index < records.size(); ++index) {
         const WMSettingsRecord& record = records[index];

@@ -54,14 +54,23 @@ WatermarkPrivateData& SwitchWatermarkOn(standin::DriverHost& host, const Tempora
 }
 
 std::vector<WMSettingsRecord> StoredWatermarks(const standin::DriverHost& host) {
+    return StoredWatermarks(host.userStore);
+}
+
+std::vector<WMSettingsRecord> StoredWatermarks(const standin::ValueStore& store) {
     uint32_t count = 0;
     uint32_t size = sizeof count;
-    host.userStore.Get(kWatermarkCountValue, &count, &size);
+    store.Get(kWatermarkCountValue, &count, &size);
     std::vector<WMSettingsRecord> records(count);
     size = count * sizeof(WMSettingsRecord);
-    if (!host.userStore.Get(kWatermarkDataValue, records.data(), &size))
+    if (!store.Get(kWatermarkDataValue, records.data(), &size))
         records.clear();
     return records;
+}
+
+void StoreWatermarks(standin::ValueStore& store, const std::vector<WMSettingsRecord>& records) {
+    store.SetNumber(kWatermarkCountValue, static_cast<uint32_t>(records.size()));
+    store.Set(kWatermarkDataValue, REG_BINARY, records.data(), records.size() * sizeof(WMSettingsRecord));
 }
 
 std::wstring ResourceString(uint32_t id) {

@@ -17,6 +17,9 @@ WatermarkPrivateData& SwitchWatermarkOn(standin::DriverHost& host, const Tempora
 
 // The user store's list, in its order.
 std::vector<WMSettingsRecord> StoredWatermarks(const standin::DriverHost& host);
+// That store's list, and a list written into it as another writer of the store would.
+std::vector<WMSettingsRecord> StoredWatermarks(const standin::ValueStore& store);
+void StoreWatermarks(standin::ValueStore& store, const std::vector<WMSettingsRecord>& records);
 
 std::wstring ResourceString(uint32_t id);
 

@@ -220,6 +220,26 @@ TEST_F(PageApply, TheScaleOfAFitThatTheUserLetGoIsStoredAsThePageShowedIt) {
     EXPECT_EQ(std::tuple(int{Stored().front().ImageFitToPage}, Stored().front().ImageScale), std::tuple(0, shown));
 }
 
+// The same for a fit that the user turned on: what it showed stays shown when the page is fitted to the host again.
+TEST_F(PageApply, TheScaleOfAFitThatTheUserMadeAndLetGoOutlivesARefit) {
+    WMSettingsRecord logo = ImageMark(L"Logo");
+    logo.ImageColor = 1;
+    MakeColorPrinter(host);
+    OpenOn(logo);
+    page->Click(IDC_FIT_TO_PAGE);
+    const std::wstring fitted = page->Text(IDC_SCALE);
+    ASSERT_NE(fitted, std::to_wstring(logo.ImageScale));
+    page->Type(IDC_OFFSET_Y, L"5");
+    ASSERT_FALSE(page->IsChecked(IDC_FIT_TO_PAGE));
+    EXPECT_EQ(page->Text(IDC_SCALE), fitted);
+    EXPECT_TRUE(page->Leave());
+    page->Activate();
+    EXPECT_EQ(page->Text(IDC_SCALE), fitted);
+    SaveAndApply();
+    ASSERT_EQ(Stored().size(), 1U);
+    EXPECT_EQ(std::to_wstring(Stored().front().ImageScale), fitted);
+}
+
 // The spacing worked out anew for the copies that the user asked for is theirs too, also when the list is fitted
 // to a new device mode before the save.
 TEST_F(PageApply, TheSpacingForCopiesTheUserChoseIsStoredAsThePageShowsIt) {

@@ -15,6 +15,16 @@ protected:
         return red;
     }
 
+    // The device mode as it is, naming the user's second watermark for the first page only.
+    standin::DeviceMode PresetOfB() {
+        standin::DeviceMode preset = host.devMode;
+        auto& block = *preset.Find<WatermarkPrivateData>(kWatermarkBlockId);
+        CopyToField(block.WatermarkName, L"B");
+        block.SelectedIndex = kPredefinedCount + 1;
+        block.PageSelection = kFirstPageOnly;
+        return preset;
+    }
+
     void SetGray(bool gray) { host.Settings().ColorSetting = gray ? DriverSettingsRecord::kColorSettingMonochrome : 0; }
 };
 
@@ -125,11 +135,7 @@ TEST_F(PageOtherWriters, WhatAnotherPageCopiedIntoTheDeviceModeIsShownAndApplied
         StoreUsers({TextMark(L"A"), TextMark(L"B")});
         Choose(L"A");
         Open();
-        standin::DeviceMode preset = host.devMode;
-        auto& block = *preset.Find<WatermarkPrivateData>(kWatermarkBlockId);
-        CopyToField(block.WatermarkName, L"B");
-        block.SelectedIndex = 5;
-        block.PageSelection = kFirstPageOnly;
+        const standin::DeviceMode preset = PresetOfB();
         if (unsavedEdit)
             page->Type(IDC_TEXT_SIZE, L"50");
         EXPECT_TRUE(page->Leave());
@@ -150,11 +156,7 @@ TEST_F(PageOtherWriters, APresetCopiedInWhileANewWatermarkWaitsKeepsIt) {
     StoreUsers({TextMark(L"A"), TextMark(L"B")});
     Choose(L"A");
     Open();
-    standin::DeviceMode preset = host.devMode;
-    auto& block = *preset.Find<WatermarkPrivateData>(kWatermarkBlockId);
-    CopyToField(block.WatermarkName, L"B");
-    block.SelectedIndex = 5;
-    block.PageSelection = kFirstPageOnly;
+    const standin::DeviceMode preset = PresetOfB();
     page->Click(IDC_NEW);
     page->Paste(IDC_NAME, L"Waiting");
     page->CopyPreset(preset);
