@@ -222,3 +222,8 @@ static_assert(offsetof(DriverSettingsRecord, WatermarkTextWidth) == 944);
 static_assert(offsetof(DriverSettingsRecord, WatermarkTextHeight) == 948);
 static_assert(offsetof(DriverSettingsRecord, ColorMode) == 1000);
 static_assert(offsetof(DriverSettingsRecord, SharedCustomPapers) == 4634);
+// The module touches no byte after the last named field, so the host's block, header included, is at least this long.
+// The record's own size rounds it up to its packing.
+inline constexpr size_t kLeastDriverSettingsSize =
+    offsetof(DriverSettingsRecord, SharedCustomPapers) + sizeof(DriverSettingsRecord::SharedCustomPapers);
+static_assert(kLeastDriverSettingsSize == 4635);

@@ -76,3 +76,6 @@ static_assert(offsetof(HostInfoRecord, LanguageOverride) == 256);
 static_assert(offsetof(HostInfoRecord, StoredPassword) == 1324);
 static_assert(offsetof(HostInfoRecord, EnteredPassword) == 1356);
 static_assert(offsetof(HostInfoRecord, LockFlags) == 1920);
+// The module touches no byte after the last named field, so the host's record is at least this long.
+inline constexpr size_t kLeastHostInfoSize = offsetof(HostInfoRecord, LockFlags) + sizeof(HostInfoRecord::LockFlags);
+static_assert(kLeastHostInfoSize == 1924);

@@ -1,4 +1,5 @@
-// The watermark as it travels with a print job: block 20000 of the device mode. This is stored data.
+// The watermark as it travels with a print job: block 20000 of the device mode. This is stored data. The guide
+// (docs/integration.md, "Block 20000") gives the meaning of each field.
 #pragma once
 
 #include "host/private_blocks.h"
@@ -21,7 +22,7 @@ inline constexpr uint32_t kStyleBold = 4;
 struct WatermarkPrivateData {
     PrivateBlockHeader Header;
     int32_t PageSelection;
-    int32_t WatermarkOn;
+    int32_t WatermarkOn;  // 0: nothing is printed
     wchar_t WatermarkName[40];
     char PageList[40];  // may use all 40 bytes
     uint32_t PageListEnd;
@@ -31,20 +32,20 @@ struct WatermarkPrivateData {
     // From here on, a copy of the selected watermark's settings.
     wchar_t Text[40];
     char FontFace[40];
-    uint32_t Color;
+    uint32_t Color;  // COLORREF, 0x00BBGGRR
     uint32_t Style;
     int16_t TextSize;  // points
     int16_t OffsetX;   // percent of the page, from its centre
     int16_t OffsetY;
     int16_t Angle;  // degrees, counter-clockwise
     int16_t Copies;
-    int16_t Spacing;  // millimetres
-    uint8_t Centered;
+    int16_t Spacing;   // millimetres
+    uint8_t Centered;  // 1: the text ignores the offsets
     uint8_t AngleFromDiagonal;
     uint8_t IsImage;
     uint8_t Reserved299;
     wchar_t ImagePath[260];
-    uint32_t ImageColor;
+    uint32_t ImageColor;  // 1: in colour; 0: in grey
     uint32_t ImageScale;  // percent
     uint8_t ImageFitToPage;
     uint8_t Reserved829[3];

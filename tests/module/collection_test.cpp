@@ -132,6 +132,30 @@ TEST_F(Collection, KeepsUpgradesOrReplacesTheBlockThatItFinds) {
     }
 }
 
+// The upgrade converts the block through a copy of the device mode. Where the conversion refuses the device mode, the
+// copy still holds the block as it was, which then only takes today's version.
+TEST_F(Collection, UpgradesByTheSizeOfTheDeviceModesPrivatePart) {
+    Block reordered = UsedBlock();
+    reordered.SelectedIndex = 2;
+    struct Case {
+        uint16_t driverExtra;
+        Block found;
+        Block result;
+    };
+    const Case cases[] = {
+        {9216, UsedBlock(300), reordered},   {2048, UsedBlock(300), reordered},
+        {2048, UsedBlock(330), UsedBlock()}, {5804, UsedBlock(300), UsedBlock()},
+        {5804, UsedBlock(), UsedBlock()},    {5804, UsedBlock(300, 196), DefaultBlock()},
+    };
+    for (const Case& test : cases) {
+        host.devMode = DeviceMode{test.driverExtra};
+        Plant(host.devMode, test.found);
+        const Block* block = collection->InitPrivateData(&host);
+        ASSERT_NE(block, nullptr) << &test - cases;
+        EXPECT_EQ(BytesOf(*block), BytesOf(test.result)) << &test - cases;
+    }
+}
+
 TEST_F(Collection, ConvertsOnlyAValidSource) {
     const auto converts = [this](const Block& source, uint16_t driverExtra) {
         return Convert(source, EmptyBlock(), driverExtra).WatermarkOn != 0;
