@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr int32_t kDefaultDotsPerInch = 96;
 // Far beyond any printer, and a file that claims more would print as a speck.
 constexpr int32_t kMaxDotsPerInch = 100000;
 
 // 0 for none.
 int32_t ToDotsPerInch(int32_t pixelsPerMeter) {
-    const auto dotsPerInch = std::lround(pixelsPerMeter * 0.0254);
+    const auto dotsPerInch = std::lround(pixelsPerMeter * kMetersPerInch);
     return dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch ? static_cast<int32_t>(dotsPerInch) : 0;
 }
 
@@ -152,7 +151,7 @@ bool CRasterImage::Crop(const ImageRect& rect) {
 
 bool CRasterImage::Resample(int32_t width, int32_t height, double dotsPerInch) {
     const auto pixelsPerMeter =
-        static_cast<int32_t>(dotsPerInch > 0 ? std::lround(std::min(dotsPerInch, 1e6) / 0.0254) : 0);
+        static_cast<int32_t>(dotsPerInch > 0 ? std::lround(std::min(dotsPerInch, 1e6) / kMetersPerInch) : 0);
     return IsValid() && Replace(m_Raster, [&] {
                return Resampled(m_Raster, std::max(width, 1), std::max(height, 1), pixelsPerMeter);
            });

@@ -98,6 +98,8 @@ FileBytes EncodePng(const Picture& picture) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (picture.dotsPerInch != 0)
         png_set_pHYs(png, info, PixelsPerMeter(picture), PixelsPerMeter(picture), PNG_RESOLUTION_METER);
+    else if (picture.aspectAcross != 0)
+        png_set_pHYs(png, info, picture.aspectAcross, picture.aspectDown, PNG_RESOLUTION_UNKNOWN);
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(RgbaRow(picture, y).data()));

@@ -16,6 +16,10 @@ struct Picture {
     // From the top left: a COLORREF, whose top byte may say how clear the pixel is. Only PNG keeps that.
     std::function<uint32_t(int x, int y)> pixel;
     int dotsPerInch = 0;  // 0 for none
+    // In place of a resolution, only the shape of the pixels: how many of them a length of no stated unit holds across
+    // and down. Only PNG keeps it.
+    int aspectAcross = 0;
+    int aspectDown = 0;
 };
 
 inline constexpr uint32_t kClearPixel = 0xFF000000;

@@ -207,6 +207,23 @@ TEST_F(ImageWatermark, TakesTheExifResolutionWhereverItLiesInItsSegment) {
     }
 }
 
+// The finer axis has 96 dpi, and the other keeps the shape of the pixels.
+TEST_F(ImageWatermark, KeepsThePixelShapeOfAPngWithoutAUnit) {
+    struct Case {
+        int across, down;
+        LONG width, height;
+    };
+    const Case cases[] = {{2, 1, 125, 125}, {1, 2, 250, 62}, {3, 1, 125, 187}, {7, 7, 125, 62}, {0, 0, 125, 62}};
+    for (const auto [across, down, width, height] : cases) {
+        standin::Picture picture = Marked(40, 20, 0);
+        picture.aspectAcross = across;
+        picture.aspectDown = down;
+        Choose(L"fax.png", standin::EncodePng(picture));
+        const auto box = PrintBox();
+        EXPECT_EQ(std::pair(box[2], box[3]), std::pair(width, height)) << across << ":" << down;
+    }
+}
+
 TEST_F(ImageWatermark, IsMadeGrayAndFadedOverWhite) {
     Choose(L"a.gifs\\b.png",
            standin::EncodePng({2, 1, [](int x, int) { return x == 0 ? kRed : standin::kClearPixel; }}));
