@@ -76,6 +76,21 @@ bool CRasterImage::DecodeStream(ByteStream& stream, ImageType type, double plann
     return Replace(m_Raster, [&] { return DecodeAs(type, stream, {maxPixels, plannedTurn}); });
 }
 
+bool CRasterImage::CanDecodeHeader(std::span<const uint8_t> file, ImageType type, int64_t maxPixels) {
+    ByteStream stream{file};
+    return CanDecodeHeader(stream, type, maxPixels);
+}
+
+bool CRasterImage::CanDecodeHeader(ByteStream& stream, ImageType type, int64_t maxPixels) {
+    bool accepted = false;
+    try {
+        DecodeAs(type, stream, {maxPixels, 0, &accepted});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return accepted;
+}
+
 // One axis without a resolution makes the other's meaningless.
 ImageResolution CRasterImage::GetResolution() const {
     const ImageResolution resolution{ToDotsPerInch(m_Raster.XPixelsPerMeter), ToDotsPerInch(m_Raster.YPixelsPerMeter)};

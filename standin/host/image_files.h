@@ -28,6 +28,10 @@ FileBytes EncodeBmp(const Picture& picture);
 FileBytes EncodeJpeg(const Picture& picture);
 FileBytes EncodePng(const Picture& picture);
 
+// The start of a PNG file that claims a colour picture of that size, up to where its pixels would begin: what a reader
+// of the header takes in, without the memory and the time of the pixels.
+FileBytes PngHeader(uint32_t width, uint32_t height);
+
 // Twelve megapixels with gradients and grain, which cost a decoder what a photograph does.
 Picture Photograph();
 

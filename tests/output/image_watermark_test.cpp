@@ -265,9 +265,12 @@ TEST_F(ImageWatermark, IsLeftOutWhenTheHostOrTheFileFails) {
         EXPECT_TRUE(Print().items.empty()) << failing;
     }
     driver.onCall = {};
-    Choose(L"really-a-bmp.jpg", standin::EncodeBmp(Marked(4, 4, 0)));
-    EXPECT_TRUE(Print().items.empty());
-    EXPECT_THAT(calls, testing::Contains("EndDraw"));
+    for (const auto& [name, file] : {std::pair{L"really-a-bmp.jpg", standin::EncodeBmp(Marked(4, 4, 0))},
+                                     std::pair{L"poster.png", standin::PngHeader(11586, 11586)}}) {
+        Choose(name, file);
+        EXPECT_TRUE(Print().items.empty()) << name;
+        EXPECT_THAT(calls, testing::Contains("EndDraw"));
+    }
 }
 
 TEST_F(ImageWatermark, SurvivesExtremeStoredValuesAndKeepsNothing) {
