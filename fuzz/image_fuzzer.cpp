@@ -70,8 +70,11 @@ void CheckConsistency(const CRasterImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ImageType type : {ImageType::Bmp, ImageType::Gif, ImageType::Jpeg, ImageType::Png}) {
         CRasterImage image;
+        const bool headerAccepted = CRasterImage::CanDecodeHeader({data, size}, type, kMaxPixels);
         if (!image.Decode({data, size}, type, 0, kMaxPixels))
             continue;
+        // The page takes a picture by its header, so the header of every picture that prints must pass.
+        Require(headerAccepted);
         FuzzedDataProvider choices{data, size};
         if (CanTurn(image) && choices.ConsumeBool())
             CheckPlannedTurn(image, {data, size}, type, choices.ConsumeIntegralInRange(-360, 360));

@@ -1,4 +1,5 @@
-// The four decoders. Each gives a whole picture or an empty raster, never a part of one.
+// The four decoders. Each gives a whole picture or an empty raster, never a part of one. Each reads the whole header
+// before it asks for the memory.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,12 @@
 
 // Provides the memory for a picture of the size that a header claims.
 struct RasterAllocator {
-    // Black and, with alpha, clear. Empty when the size is refused.
+    // Black and, with alpha, clear. Empty when the size is refused, and always for a check of the header.
     Raster Allocate(int64_t width, int64_t height, bool withAlpha) const {
-        if (width <= 0 || height <= 0 || width > MaxPixels / height)
+        const bool accepted = width > 0 && height > 0 && width <= MaxPixels / height;
+        if (pHeaderAccepted != nullptr)
+            *pHeaderAccepted = accepted;
+        if (!accepted || pHeaderAccepted != nullptr)
             return {};
         Raster raster{ColorPlane{width, height, RoomToRotate({width, height}, PlannedTurn)},
                       withAlpha ? AlphaPlane{width, height} : AlphaPlane{}};
@@ -20,6 +24,9 @@ struct RasterAllocator {
 
     int64_t MaxPixels;
     double PlannedTurn;
+    // When given, the decoder stops where the pixels would start, and this says whether it got so far with a size
+    // that it takes.
+    bool* pHeaderAccepted = nullptr;
 };
 
 Raster DecodeBmp(ByteStream& stream, const RasterAllocator& allocator);

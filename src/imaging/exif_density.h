@@ -12,5 +12,5 @@ struct Density {
 
 inline constexpr double kCentimetersPerInch = 2.54;
 
-// `segment` is the content of an APP1 segment of any kind, or only its beginning.
+// `segment` is the whole content of an APP1 segment of any kind.
 Density ReadExifDensity(std::span<const uint8_t> segment);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>  // for jpeglib.h
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 constexpr int kMaxScans = 100;
 
 constexpr int kExifMarker = JPEG_APP0 + 1;
+constexpr size_t kLongestSegment = 65533;  // after its two bytes of length
 constexpr uint8_t kJfifUnitInch = 1;
 constexpr uint8_t kJfifUnitCentimeter = 2;
 
@@ -102,19 +104,32 @@ private:
         return TRUE;
     }
 
-    // libjpeg would keep every such segment until the end, however many a file has.
+    // libjpeg would keep every such segment until the end, however many a file has. The directory and its values may
+    // lie anywhere in the segment, behind a long description for one, so the first Exif segment is read whole.
     static boolean OnExifMarker(j_decompress_ptr jpeg) {
         JpegDecoder& self = Of(jpeg);
         const size_t high = self.NextByte();
         const size_t length = std::max<size_t>(high << 8 | self.NextByte(), 2) - 2;
-        std::array<uint8_t, 4096> start{};  // the resolution is among the first entries
-        const auto kept = std::span{start}.first(std::min(length, start.size()));
-        for (uint8_t& byte : kept)
-            byte = self.NextByte();
-        self.Skip(length - kept.size());
-        if (self.m_ExifDensity.X == 0)
-            self.m_ExifDensity = ReadExifDensity(kept);
+        if (self.m_ExifDensity.X != 0) {
+            self.Skip(length);
+            return TRUE;
+        }
+        const auto segment = std::span{self.m_ExifSegment}.first(length);
+        self.Read(segment);
+        self.m_ExifDensity = ReadExifDensity(segment);
         return TRUE;
+    }
+
+    void Read(std::span<uint8_t> bytes) {
+        while (!bytes.empty()) {
+            if (m_Source.bytes_in_buffer == 0)
+                OnFill(&m_Jpeg);
+            const size_t count = std::min(bytes.size(), m_Source.bytes_in_buffer);
+            std::copy_n(m_Source.next_input_byte, count, bytes.begin());
+            bytes = bytes.subspan(count);
+            m_Source.next_input_byte += count;
+            m_Source.bytes_in_buffer -= count;
+        }
     }
 
     uint8_t NextByte() {
@@ -167,6 +182,8 @@ private:
     jpeg_source_mgr m_Source{};
     jpeg_progress_mgr m_Progress{};
     Density m_ExifDensity;
+    // Taken before libjpeg starts, as nothing may throw through it.
+    std::vector<uint8_t> m_ExifSegment = std::vector<uint8_t>(kLongestSegment);
     std::jmp_buf m_OnError{};
 };
 

@@ -93,6 +93,10 @@ private:
 using ColorPlane = Plane<PixelColor>;
 using AlphaPlane = Plane<uint8_t>;
 
+// Of a picture whose file gives no resolution, in dots per inch.
+inline constexpr int32_t kDefaultDotsPerInch = 96;
+inline constexpr double kMetersPerInch = 0.0254;
+
 // What a decoder makes and an operation works on.
 struct Raster {
     ColorPlane Color;

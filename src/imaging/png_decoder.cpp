@@ -1,5 +1,7 @@
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "imaging/decoders.h"
@@ -37,8 +39,7 @@ public:
             allocator.Allocate(png_get_image_width(m_pPng, m_pInfo), png_get_image_height(m_pPng, m_pInfo), hasAlpha);
         if (!raster.Color)
             return {};
-        raster.XPixelsPerMeter = static_cast<int32_t>(png_get_x_pixels_per_meter(m_pPng, m_pInfo));
-        raster.YPixelsPerMeter = static_cast<int32_t>(png_get_y_pixels_per_meter(m_pPng, m_pInfo));
+        ReadResolution(raster);
 
         std::vector<PixelWithAlpha> line(raster.Color.Width());
         return CatchJump(m_OnError, [&] { ReadPixels(raster, line); }) ? std::move(raster) : Raster{};
@@ -72,6 +73,23 @@ private:
         png_set_option(m_pPng, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
         png_read_info(m_pPng, m_pInfo);
+    }
+
+    // A file of no unit gives only the shape of its pixels. The finer axis then has the default resolution.
+    void ReadResolution(Raster& raster) const {
+        png_uint_32 across = 0;
+        png_uint_32 down = 0;
+        int unit = PNG_RESOLUTION_UNKNOWN;
+        if (png_get_pHYs(m_pPng, m_pInfo, &across, &down, &unit) == 0 || across == 0 || down == 0)
+            return;
+        if (unit == PNG_RESOLUTION_METER) {
+            raster.XPixelsPerMeter = static_cast<int32_t>(std::min<png_uint_32>(across, INT32_MAX));
+            raster.YPixelsPerMeter = static_cast<int32_t>(std::min<png_uint_32>(down, INT32_MAX));
+        } else if (across != down) {
+            const double finer = kDefaultDotsPerInch / kMetersPerInch / std::max(across, down);
+            raster.XPixelsPerMeter = static_cast<int32_t>(std::lround(finer * across));
+            raster.YPixelsPerMeter = static_cast<int32_t>(std::lround(finer * down));
+        }
     }
 
     // The passes are put together here, as libpng would need a second copy of the picture for it.

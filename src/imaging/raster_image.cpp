@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr int32_t kDefaultDotsPerInch = 96;
 // Far beyond any printer, and a file that claims more would print as a speck.
 constexpr int32_t kMaxDotsPerInch = 100000;
 
 // 0 for none.
 int32_t ToDotsPerInch(int32_t pixelsPerMeter) {
-    const auto dotsPerInch = std::lround(pixelsPerMeter * 0.0254);
+    const auto dotsPerInch = std::lround(pixelsPerMeter * kMetersPerInch);
     return dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch ? static_cast<int32_t>(dotsPerInch) : 0;
 }
 
@@ -75,6 +74,21 @@ bool CRasterImage::Decode(std::span<const uint8_t> file, ImageType type, double 
 bool CRasterImage::DecodeStream(ByteStream& stream, ImageType type, double plannedTurn, int64_t maxPixels) {
     *this = {};
     return Replace(m_Raster, [&] { return DecodeAs(type, stream, {maxPixels, plannedTurn}); });
+}
+
+bool CRasterImage::CanDecodeHeader(std::span<const uint8_t> file, ImageType type, int64_t maxPixels) {
+    ByteStream stream{file};
+    return CanDecodeHeader(stream, type, maxPixels);
+}
+
+bool CRasterImage::CanDecodeHeader(ByteStream& stream, ImageType type, int64_t maxPixels) {
+    bool accepted = false;
+    try {
+        DecodeAs(type, stream, {maxPixels, 0, &accepted});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return accepted;
 }
 
 // One axis without a resolution makes the other's meaningless.
@@ -152,7 +166,7 @@ bool CRasterImage::Crop(const ImageRect& rect) {
 
 bool CRasterImage::Resample(int32_t width, int32_t height, double dotsPerInch) {
     const auto pixelsPerMeter =
-        static_cast<int32_t>(dotsPerInch > 0 ? std::lround(std::min(dotsPerInch, 1e6) / 0.0254) : 0);
+        static_cast<int32_t>(dotsPerInch > 0 ? std::lround(std::min(dotsPerInch, 1e6) / kMetersPerInch) : 0);
     return IsValid() && Replace(m_Raster, [&] {
                return Resampled(m_Raster, std::max(width, 1), std::max(height, 1), pixelsPerMeter);
            });

@@ -63,6 +63,10 @@ public:
     // From a resource of type "PNGS". A null module holds none: it does not stand for the host's executable.
     bool LoadPngResource(HINSTANCE__* module, uint32_t id);
     bool Decode(std::span<const uint8_t> file, ImageType type, double plannedTurn = 0, int64_t maxPixels = kMaxPixels);
+    // Whether loading would get past the header: the file opens, is of that type, has a sound header and claims no more
+    // pixels than loading takes. Only the header is read. Damaged pixels show only when the picture is loaded.
+    static bool CanLoadHeaderW(const wchar_t* path, ImageType type);
+    static bool CanDecodeHeader(std::span<const uint8_t> file, ImageType type, int64_t maxPixels = kMaxPixels);
 
     bool IsValid() const { return static_cast<bool>(m_Raster.Color); }
     int32_t GetWidth() const { return m_Raster.Color.Width(); }
@@ -116,6 +120,7 @@ public:
 
 private:
     bool DecodeStream(ByteStream& stream, ImageType type, double plannedTurn, int64_t maxPixels);
+    static bool CanDecodeHeader(ByteStream& stream, ImageType type, int64_t maxPixels);
     bool HasAlpha() const { return m_UniformAlpha.has_value() || m_Raster.Alpha; }
 
     Raster m_Raster;

@@ -88,6 +88,11 @@ bool CRasterImage::LoadW(const wchar_t* path, ImageType type, double plannedTurn
     return DecodeStream(stream, type, plannedTurn, kMaxPixels);
 }
 
+bool CRasterImage::CanLoadHeaderW(const wchar_t* path, ImageType type) {
+    FileStream stream{path != nullptr ? path : L""};
+    return CanDecodeHeader(stream, type, kMaxPixels);
+}
+
 bool CRasterImage::LoadResource(HRSRC resource, ImageType type, HMODULE module) {
     const HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
     const auto* bytes = static_cast<const uint8_t*>(loaded != nullptr ? LockResource(loaded) : nullptr);

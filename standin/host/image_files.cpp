@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdio>  // for jpeglib.h
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 // clang-format off
 #include <jpeglib.h>
@@ -22,6 +24,11 @@ LONG PixelsPerMeter(const Picture& picture) {
 
 void Append(FileBytes& file, const void* bytes, size_t size) {
     file.insert(file.end(), static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
+}
+
+void AppendBigEndian(FileBytes& file, uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<uint8_t>(number >> shift));
 }
 
 // Red, green, blue and alpha.
@@ -98,11 +105,31 @@ FileBytes EncodePng(const Picture& picture) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (picture.dotsPerInch != 0)
         png_set_pHYs(png, info, PixelsPerMeter(picture), PixelsPerMeter(picture), PNG_RESOLUTION_METER);
+    else if (picture.aspectAcross != 0)
+        png_set_pHYs(png, info, picture.aspectAcross, picture.aspectDown, PNG_RESOLUTION_UNKNOWN);
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(RgbaRow(picture, y).data()));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+FileBytes PngHeader(uint32_t width, uint32_t height) {
+    FileBytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&file](std::string_view type, const FileBytes& data) {
+        AppendBigEndian(file, static_cast<uint32_t>(data.size()));
+        const size_t start = file.size();
+        file.insert(file.end(), type.begin(), type.end());
+        file.insert(file.end(), data.begin(), data.end());
+        AppendBigEndian(file, crc32(0, &file[start], static_cast<uInt>(file.size() - start)));
+    };
+    FileBytes header;
+    AppendBigEndian(header, width);
+    AppendBigEndian(header, height);
+    header.insert(header.end(), {8, PNG_COLOR_TYPE_RGB, 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", {});
     return file;
 }
 

@@ -16,6 +16,10 @@ struct Picture {
     // From the top left: a COLORREF, whose top byte may say how clear the pixel is. Only PNG keeps that.
     std::function<uint32_t(int x, int y)> pixel;
     int dotsPerInch = 0;  // 0 for none
+    // In place of a resolution, only the shape of the pixels: how many of them a length of no stated unit holds across
+    // and down. Only PNG keeps it.
+    int aspectAcross = 0;
+    int aspectDown = 0;
 };
 
 inline constexpr uint32_t kClearPixel = 0xFF000000;
@@ -23,6 +27,10 @@ inline constexpr uint32_t kClearPixel = 0xFF000000;
 FileBytes EncodeBmp(const Picture& picture);
 FileBytes EncodeJpeg(const Picture& picture);
 FileBytes EncodePng(const Picture& picture);
+
+// The start of a PNG file that claims a colour picture of that size, up to where its pixels would begin: what a reader
+// of the header takes in, without the memory and the time of the pixels.
+FileBytes PngHeader(uint32_t width, uint32_t height);
 
 // Twelve megapixels with gradients and grain, which cost a decoder what a photograph does.
 Picture Photograph();

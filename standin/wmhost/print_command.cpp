@@ -65,12 +65,14 @@ void TakePageSelection(CommandLine& options, WatermarkPrivateData& block) {
     }
 }
 
+enum class WatermarkOption { kNone, kText, kImage };
+
 // Without --text or --image, the watermark of the profile's device mode stays.
-void TakeWatermarkOptions(CommandLine& options, standin::DriverHost& driver) {
+WatermarkOption TakeWatermarkOptions(CommandLine& options, standin::DriverHost& driver) {
     const std::optional<std::wstring> text = options.TakeText(L"--text", std::size(WatermarkPrivateData{}.Text) - 1);
     const std::optional<std::wstring> image = text ? std::nullopt : options.TakeText(L"--image");
     if (!text && !image)
-        return;
+        return WatermarkOption::kNone;
 
     WatermarkPrivateData& block = driver.ResetWatermark();
     block.WatermarkOn = 1;
@@ -82,6 +84,24 @@ void TakeWatermarkOptions(CommandLine& options, standin::DriverHost& driver) {
     block.OffsetX = TakeShort(options, L"--right", -150, 150, 0);
     block.OffsetY = TakeShort(options, L"--down", -150, 150, 0);
     TakePageSelection(options, block);
+    return text ? WatermarkOption::kText : WatermarkOption::kImage;
+}
+
+// The module tells the host nothing when it cannot print a picture: the pages just come out without it. A trial page on
+// which the picture is sure to show finds it out, so that the user learns why before any page is written.
+void ExpectPrintablePicture(standin::DriverHost& driver, CApiWatermark& watermark) {
+    WatermarkPrivateData& block = *driver.Watermark();
+    const WatermarkPrivateData chosen = block;
+    block.PageSelection = kAllPages;
+    block.ImageFitToPage = 1;
+    block.OffsetX = block.OffsetY = 0;
+    const bool shown = !standin::PrintHost{driver}.PrintPage(watermark).All<standin::DrawnBitmap>().empty();
+    block = chosen;
+    if (!shown) {
+        throw std::runtime_error("the module cannot print the picture in " + ToUtf8(FieldText(block.ImagePath)) +
+                                 ": it is of another type than its name gives (BMP, GIF, JPEG or PNG), its header is "
+                                 "damaged, or it has more pixels than the module takes");
+    }
 }
 
 void WriteOutputFile(const std::wstring& name, const std::string& contents) {
@@ -98,7 +118,7 @@ void WriteOutputFile(const std::wstring& name, const std::string& contents) {
 void RunPrint(CommandLine& options, const standin::Profile& profile) {
     standin::DriverHost driver;
     profile.Load(driver);
-    TakeWatermarkOptions(options, driver);
+    const bool givesPicture = TakeWatermarkOptions(options, driver) == WatermarkOption::kImage;
     TakeDeviceOptions(options, driver);
     const int count = options.TakeNumber(L"--count", 1, 999).value_or(1);
     const std::wstring out = options.TakeText(L"--out").value_or(L"page.png");
@@ -111,6 +131,8 @@ void RunPrint(CommandLine& options, const standin::Profile& profile) {
     const auto watermark = module.Create<CApiWatermark>(kFeatureSetClass);
     if (!watermark)
         throw std::runtime_error("the module gave no feature set");
+    if (givesPicture)
+        ExpectPrintablePicture(driver, *watermark);
     standin::PrintHost printer{driver};
     printer.outputType = postScript ? kOutputPostScript : kPlainOutputTypes[0];
 

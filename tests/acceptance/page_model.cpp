@@ -97,7 +97,12 @@ bool PageModel::TakeImagePath() {
     if (path.empty())
         return true;
     const bool supported = path.ends_with(L".bmp");
-    if (!supported || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    // A path that the user gives anew must lead to a picture whose header the print takes; of the walk's files, only an
+    // empty one has none.
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    const bool exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file) != 0;
+    const bool given = Current() == nullptr || path != Current()->imagePath;
+    if (!supported || !exists || (given && file.nFileSizeLow == 0 && file.nFileSizeHigh == 0)) {
         Expect(supported ? IDS_IMAGE_UNREADABLE : IDS_IMAGE_TYPE_UNSUPPORTED);
         return false;
     }

@@ -115,11 +115,19 @@ private:
     void CheckLook();
     void CheckHost();
 
+    // Its header is sound and its pixels are cut short: the page takes it, and neither the preview nor the print can
+    // show it.
+    std::wstring DamagedPicture() const {
+        const std::wstring path = WritePicture(m_Folder, L"damaged.bmp", RGB(0, 255, 0));
+        std::filesystem::resize_file(path, 100);
+        return path;
+    }
+
     std::mt19937 m_Random{static_cast<unsigned>(NumberFromEnvironment("WM_WALK_SEED", 1))};
     TemporaryFolder m_Folder;
     std::vector<std::wstring> m_Pictures{WritePicture(m_Folder, L"red.bmp", RGB(255, 0, 0)),
-                                         WritePicture(m_Folder, L"blue.bmp", RGB(0, 0, 255)),
-                                         m_Folder.Write(L"damaged.bmp")};
+                                         WritePicture(m_Folder, L"blue.bmp", RGB(0, 0, 255)), DamagedPicture(),
+                                         m_Folder.Write(L"empty.bmp")};
     ModalDialogs m_Dialogs;
     standin::DriverHost m_Host;
     PageDriver m_Page{m_Host, {.defaultsMode = true}};

@@ -108,6 +108,27 @@ TEST(Decoders, RefuseTruncatedFilesAndOtherTypesWithoutALeak) {
     EXPECT_EQ(CountHeapBlocks(), blocks);
 }
 
+// The check of a header is decoding that stops where the pixels start, so it passes what decoding passes, and refuses
+// what decoding refuses before the pixels.
+TEST(Decoders, CheckAHeaderAsTheyDecodeIt) {
+    for (const auto& [name, sample] : Samples()) {
+        for (const ImageType type : {None, Bmp, Gif, Jpeg, Png})
+            EXPECT_EQ(CRasterImage::CanDecodeHeader(sample.bytes, type), type == sample.type) << name;
+        EXPECT_TRUE(CRasterImage::CanDecodeHeader(sample.bytes, sample.type, 21 * 19)) << name;
+        EXPECT_FALSE(CRasterImage::CanDecodeHeader(sample.bytes, sample.type, 21 * 19 - 1)) << name;
+        for (size_t size = 0; size < sample.bytes.size(); size += 1 + size / 16) {
+            const auto part = std::span{sample.bytes}.first(size);
+            EXPECT_TRUE(!Decoded(part, sample.type).IsValid() || CRasterImage::CanDecodeHeader(part, sample.type))
+                << name << " cut to " << size;
+        }
+        EXPECT_FALSE(CRasterImage::CanDecodeHeader(std::span{sample.bytes}.first(10), sample.type)) << name;
+    }
+    // 11585 x 11585 is just below 2^27 pixels, and 11586 x 11586 just above.
+    EXPECT_TRUE(CRasterImage::CanDecodeHeader(standin::PngHeader(11585, 11585), Png));
+    EXPECT_FALSE(CRasterImage::CanDecodeHeader(standin::PngHeader(11586, 11586), Png));
+    EXPECT_FALSE(Decoded(standin::PngHeader(11585, 11585), Png).IsValid()) << "it has no pixels";
+}
+
 TEST(Decoders, RefuseDamagedPixelsInSilence) {
     FileBytes png = Samples().at("color-type2-8-None.png").bytes;
     Find(png, {'I', 'D', 'A', 'T'})[12] ^= 1;

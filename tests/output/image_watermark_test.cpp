@@ -156,6 +156,74 @@ TEST_F(ImageWatermark, HandsOverNoFinerOblongPixelsThanTheDotsTheyCover) {
     }
 }
 
+// A JPEG file without a resolution of its own, with an Exif block in Intel order whose directory lies `directoryAt`
+// bytes into the block and the two values of 300 dpi that it points to `valuesAt`. Zeros fill the space between, as a
+// long description would.
+standin::FileBytes WithExifResolutionAt(uint32_t directoryAt, uint32_t valuesAt) {
+    std::vector<uint8_t> tiff{'I', 'I', 42, 0};
+    const auto put = [&tiff](uint32_t at, uint32_t value, int bytes) {
+        tiff.resize(std::max<size_t>(tiff.size(), at + bytes));
+        for (int i = 0; i < bytes; ++i)
+            tiff[at + i] = static_cast<uint8_t>(value >> 8 * i);
+    };
+    put(4, directoryAt, 4);
+    put(directoryAt, 3, 2);
+    const std::array<std::array<uint32_t, 4>, 3> entries{{
+        {0x11A, 5, 1, valuesAt},      // horizontal resolution, a rational
+        {0x11B, 5, 1, valuesAt + 8},  // vertical resolution
+        {0x128, 3, 1, 2},             // in inches
+    }};
+    for (uint32_t i = 0; i < entries.size(); ++i) {
+        const uint32_t entry = directoryAt + 2 + 12 * i;
+        put(entry, entries[i][0], 2);
+        put(entry + 2, entries[i][1], 2);
+        put(entry + 4, entries[i][2], 4);
+        put(entry + 8, entries[i][3], 4);
+    }
+    put(directoryAt + 2 + 12 * 3, 0, 4);
+    for (const uint32_t at : {valuesAt, valuesAt + 8}) {
+        put(at, 300, 4);
+        put(at + 4, 1, 4);
+    }
+    const size_t length = 2 + 6 + tiff.size();
+    standin::FileBytes segment{
+        0xFF, 0xE1, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 'E', 'x', 'i', 'f', 0, 0};
+    segment.insert(segment.end(), tiff.begin(), tiff.end());
+    standin::FileBytes file = standin::EncodeJpeg(Marked(60, 30, 0));
+    file.insert(file.begin() + 2, segment.begin(), segment.end());
+    return file;
+}
+
+TEST_F(ImageWatermark, TakesTheExifResolutionWhereverItLiesInItsSegment) {
+    struct Case {
+        uint32_t directoryAt, valuesAt;
+    };
+    // The largest segment holds 65,527 bytes of its block.
+    const Case cases[] = {{8, 46}, {8, 4090}, {8, 5000}, {4090, 4200}, {5000, 5100}, {8, 65511}, {65400, 64000}};
+    for (const auto [directoryAt, valuesAt] : cases) {
+        Choose(L"photograph.jpg", WithExifResolutionAt(directoryAt, valuesAt));
+        // 300 dpi on a device of 300 dpi, where 96 dpi would give 187 x 93.
+        EXPECT_THAT(PrintBox(), ElementsAre(1070, 1685, 60, 30)) << directoryAt << ", " << valuesAt;
+    }
+}
+
+// The finer axis has 96 dpi, and the other keeps the shape of the pixels.
+TEST_F(ImageWatermark, KeepsThePixelShapeOfAPngWithoutAUnit) {
+    struct Case {
+        int across, down;
+        LONG width, height;
+    };
+    const Case cases[] = {{2, 1, 125, 125}, {1, 2, 250, 62}, {3, 1, 125, 187}, {7, 7, 125, 62}, {0, 0, 125, 62}};
+    for (const auto [across, down, width, height] : cases) {
+        standin::Picture picture = Marked(40, 20, 0);
+        picture.aspectAcross = across;
+        picture.aspectDown = down;
+        Choose(L"fax.png", standin::EncodePng(picture));
+        const auto box = PrintBox();
+        EXPECT_EQ(std::pair(box[2], box[3]), std::pair(width, height)) << across << ":" << down;
+    }
+}
+
 TEST_F(ImageWatermark, IsMadeGrayAndFadedOverWhite) {
     Choose(L"a.gifs\\b.png",
            standin::EncodePng({2, 1, [](int x, int) { return x == 0 ? kRed : standin::kClearPixel; }}));
@@ -197,9 +265,12 @@ TEST_F(ImageWatermark, IsLeftOutWhenTheHostOrTheFileFails) {
         EXPECT_TRUE(Print().items.empty()) << failing;
     }
     driver.onCall = {};
-    Choose(L"really-a-bmp.jpg", standin::EncodeBmp(Marked(4, 4, 0)));
-    EXPECT_TRUE(Print().items.empty());
-    EXPECT_THAT(calls, testing::Contains("EndDraw"));
+    for (const auto& [name, file] : {std::pair{L"really-a-bmp.jpg", standin::EncodeBmp(Marked(4, 4, 0))},
+                                     std::pair{L"poster.png", standin::PngHeader(11586, 11586)}}) {
+        Choose(name, file);
+        EXPECT_TRUE(Print().items.empty()) << name;
+        EXPECT_THAT(calls, testing::Contains("EndDraw"));
+    }
 }
 
 TEST_F(ImageWatermark, SurvivesExtremeStoredValuesAndKeepsNothing) {

@@ -110,6 +110,38 @@ TEST_F(PrintAgreement, OfAText) {
     ExpectAgreement([](const Rendering& preview) { return preview.cell.cx; }, 0.1, 0.02);
 }
 
+// How much longer or shorter a text shows against the pitch of the grid than it prints, every 5 degrees, as the README
+// gives it: a level or upright text falls on the pixels otherwise than a turned one, and a landscape document's page
+// is drawn smaller within its cell.
+TEST_F(PrintAgreement, OfATextsLengthAtEveryAngle) {
+    CopyToField(mark.Text, L"MM- - -");
+    mark.Size = 80;
+    mark.DrawInFront = 1;
+    struct Range {
+        bool landscape, levelOrUpright;
+        double shortest, longest;
+    };
+    const Range ranges[] = {
+        {false, true, 1.00, 1.03},
+        {false, false, 0.95, 1.01},
+        {true, true, 1.04, 1.06},
+        {true, false, 0.90, 0.98},
+    };
+    for (const Range& range : ranges) {
+        driver.SetLandscape(range.landscape);
+        for (int angle = range.levelOrUpright ? 0 : 5; angle < 360; angle += range.levelOrUpright ? 90 : 5) {
+            if (!range.levelOrUpright && angle % 90 == 0)
+                continue;
+            mark.Angle = angle;
+            const Rendering preview = Render();
+            const double length = MeasureInk(preview, preview.BoundsOf(kWhite)).length / preview.cell.cx;
+            const double ratio = length / PrintedInk().length;
+            EXPECT_GE(ratio, range.shortest) << "landscape " << range.landscape << ", angle " << angle;
+            EXPECT_LE(ratio, range.longest) << "landscape " << range.landscape << ", angle " << angle;
+        }
+    }
+}
+
 TEST_F(PrintAgreement, OfAnImage) {
     // A wedge along the top edge, which neither a turn nor a mirror maps onto itself.
     UseImage({300, 150}, [](int x, int y) { return x + 2 * y < 300 ? kRed : kWhite; });

@@ -175,6 +175,23 @@ TEST_F(OblongPixels, ThatMakeAHairlineShowOne) {
     EXPECT_NEAR(Height(ink), Width(kPage) * std::tan(ToRadians(30)), 6);
 }
 
+// Each pixel twice as wide as high, which at 96 dpi down makes 4 x 1 inches, as the same picture of square pixels.
+TEST_F(OblongPixels, OfAPngWithoutAUnitKeepTheirShape) {
+    const auto use = [this](int width, int across, int down) {
+        standin::Picture picture{width, 96, [](int, int) { return kRed; }};
+        picture.aspectAcross = across;
+        picture.aspectDown = down;
+        CopyToField(mark.ImagePath, folder.Write(L"fax.png", standin::EncodePng(picture)));
+    };
+    for (const int angle : {0, 30, 90}) {
+        mark.Angle = angle;
+        use(384, 0, 0);
+        const RECT square = Render().BoundsOf(kRed);
+        use(192, 1, 2);
+        EXPECT_THAT(Render().BoundsOf(kRed), IsNear(square, 1)) << angle;
+    }
+}
+
 TEST_F(ImageRender, IsFadedAndGreyAsItWillPrint) {
     const POINT inRed{100, 165};
     mark.ImageIntensity = 25;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "tests/support/modal_dialogs.h"
 
@@ -98,15 +99,28 @@ void PageDriver::Paste(int id, const std::wstring& text) {
     }
 }
 
-void PageDriver::PressKey(int id, UINT key) {
+void PageDriver::PressKey(int id, UINT key, UINT modifiers) {
     HWND item = Reach(id);
     if (item == nullptr)
         return;
     SetFocus(item);
+    // Posted keys leave the keyboard's state alone, so the modifiers are held in it directly.
+    BYTE released[256] = {};
+    GetKeyboardState(released);
+    BYTE held[256];
+    std::ranges::copy(released, held);
+    for (const auto& [flag, keys] : {std::pair{MOD_ALT, std::array{VK_MENU, VK_LMENU}},
+                                     std::pair{MOD_CONTROL, std::array{VK_CONTROL, VK_LCONTROL}},
+                                     std::pair{MOD_SHIFT, std::array{VK_SHIFT, VK_LSHIFT}}}) {
+        for (const int down : keys)
+            held[down] = (modifiers & flag) != 0 ? 0x80 : held[down];
+    }
+    SetKeyboardState(held);
     PostMessageW(item, WM_KEYDOWN, key, 1);
     Pump();
     PostMessageW(GetFocus(), WM_KEYUP, key, MAKELPARAM(1, KF_UP | KF_REPEAT));
     Pump();
+    SetKeyboardState(released);
 }
 
 void PageDriver::Pick(int id, int index) {

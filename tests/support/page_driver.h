@@ -47,8 +47,9 @@ public:
     void Append(int id, std::wstring_view text);
     // Replaces the edit's text in one change.
     void Paste(int id, const std::wstring& text);
-    // Focuses the control and presses a virtual key, which passes through the sheet's keyboard handling.
-    void PressKey(int id, UINT key);
+    // Focuses the control and presses a virtual key, which passes through the sheet's keyboard handling, while the
+    // modifiers (MOD_ALT, MOD_CONTROL, MOD_SHIFT) are held.
+    void PressKey(int id, UINT key, UINT modifiers = 0);
     void Pick(int id, int index);
     void Pick(int id, std::wstring_view text);
     // One step of a spin control. Positive is the up arrow; a held arrow steps by 5, then by 20.

@@ -31,6 +31,22 @@ read -r left _ _ bottom <<<"$(colour_box image-1.png)"
 
 wmhost --help | grep -q '^usage:' || fail "there is no help"
 
+# Pictures that the module cannot print: a header that claims 11586 x 11586 pixels, more than 2^27, a BMP by the name
+# of a PNG, and a header cut short. Each is refused with the reason, and no page is written.
+printf '\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x2D\x42\0\0\x2D\x42\x08\x02\0\0\0\x8F\x54\x0D\x33' >poster.png
+printf '\0\0\0\0IDAT\x35\xAF\x06\x1E' >>poster.png
+convert logo.png BMP3:really-a-bmp.png
+head -c 20 logo.png >cut.png
+for picture in poster.png really-a-bmp.png cut.png; do
+    if wmhost print --image $picture --out blank.png </dev/null >/dev/null 2>complaint; then
+        fail "printing $picture succeeded"
+    fi
+    grep -q "^wmhost: the module cannot print the picture in .*$picture: .*more pixels than the module takes" complaint ||
+        fail "printing $picture gave: $(cat complaint)"
+    [[ ! -e blank-1.png ]] || fail "printing $picture wrote a page"
+done
+wmhost print --image logo.png --out kept.png >/dev/null || fail "a picture that prints is refused"
+
 while read -ra bad; do
     if wmhost "${bad[@]}" </dev/null >/dev/null 2>complaint; then fail "wmhost ${bad[*]} succeeded"; fi
     expect "lines of complaint about ${bad[*]}" "$(grep -c '^wmhost: ' complaint)/$(wc -l <complaint)" "1/1"

@@ -18,6 +18,11 @@ constexpr ButtonKeys kButtonKeys[] = {{IDC_NEW, kAccessKeyNew},
                                       {IDC_BROWSE, kAccessKeyNew},
                                       {IDC_EXTRA_BUTTON, kAccessKeyExtra}};
 
+// With Ctrl or Alt held, a letter is another shortcut, or a character of the keyboard's third level (AltGr is both).
+bool IsAccessLetter(WPARAM key, const AccessLetter& letter) {
+    return letter.MatchesKey(key) && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+}
+
 // The previous procedures of the buttons that were subclassed last. They serve a button that has outlived its page and
 // has been given our procedure again, by someone who subclassed it after us and let go after us.
 WNDPROC g_ButtonProcs[std::size(kButtonKeys)];
@@ -78,7 +83,7 @@ LRESULT ApiControlSetWatermark::ButtonProc(PushButton button, HWND window, UINT 
 }
 
 void ApiControlSetWatermark::OnButtonKey(PushButton button, WPARAM key) {
-    if (key == VK_RETURN || g_AccessLetters[kButtonKeys[button].letter].MatchesKey(key)) {
+    if (key == VK_RETURN || IsAccessLetter(key, g_AccessLetters[kButtonKeys[button].letter])) {
         // The key's character is already in the queue, and as a mnemonic it would press a button once more.
         MSG character;
         PeekMessageW(&character, m_ButtonSubclasses[button].Window(), WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE);

@@ -7,6 +7,7 @@
 #include "base/bounded_string.h"
 #include "host/resource_ids.h"
 #include "imaging/image_type.h"
+#include "imaging/raster_image.h"
 #include "ui/dialog_items.h"
 #include "ui/host_access.h"
 #include "ui/page/scoped_flag.h"
@@ -74,7 +75,8 @@ std::optional<std::wstring> AskForImageFile(HWND owner) {
 
 }  // namespace
 
-// True for an empty path, and for one that the current watermark has now taken as its image.
+// True for an empty path, and for one that the current watermark has now taken as its image. A file that is no picture
+// of its type, or one that the print refuses by its header, counts as one that cannot be opened.
 bool ApiControlSetWatermark::CheckImageFile() {
     if (m_pCurrentWM == nullptr)
         return false;
@@ -82,8 +84,13 @@ bool ApiControlSetWatermark::CheckImageFile() {
     if (path.empty())
         return true;
 
-    const bool supported = ImageTypeFromPath(path) != ImageType::None;
-    if (supported && CanReadFile(path.c_str())) {
+    const ImageType type = ImageTypeFromPath(path);
+    const bool supported = type != ImageType::None;
+    // A path that the user gives must also lead to a picture that the print can take. One that the watermark already
+    // has stays, so that its other settings can still be saved.
+    const bool printable = supported && (IsImagePathEdited() ? CRasterImage::CanLoadHeaderW(path.c_str(), type)
+                                                             : CanReadFile(path.c_str()));
+    if (printable) {
         AdoptImageFile(path);
         return true;
     }

@@ -65,34 +65,54 @@ TEST_F(PageKeyboard, AnAccessLetterPressesItsButtonOnce) {
     EXPECT_FALSE(page->IsEnabled(IDC_SAVE));
 }
 
-// A key code is the upper-case letter; the lower-case letters' codes are numpad keys and F1 to F11.
-TEST_F(PageKeyboard, OnlyTheLettersKeyCodePressesAButton) {
+// A key code is the upper-case letter; the lower-case letters' codes are numpad keys and F1 to F11. With Ctrl held, or
+// AltGr, which is Ctrl and Alt, a letter is no access letter, as it is none of the dialog's; Shift changes nothing.
+TEST_F(PageKeyboard, OnlyTheLettersKeyCodeOnItsOwnPressesAButton) {
     struct Case {
         UiLanguageCode language;
         int button;
         UINT key;
         bool presses;
+        UINT modifiers = 0;
     };
     const Case cases[] = {
-        {LANG_ENGLISH, IDC_NEW, 'A', true},       {LANG_ENGLISH, IDC_NEW, VK_NUMPAD1, false},
-        {LANG_ENGLISH, IDC_DELETE, 'D', true},    {LANG_ENGLISH, IDC_DELETE, VK_NUMPAD4, false},
-        {LANG_CZECH, IDC_NEW, 'P', true},         {LANG_CZECH, IDC_NEW, VK_F1, false},
-        {LANG_GREEK, IDC_NEW, VK_F1, false},      {LANG_LITHUANIAN, IDC_NEW, VK_F1, false},
-        {LANG_DANISH, IDC_NEW, 'T', true},        {LANG_DANISH, IDC_NEW, VK_F5, false},
-        {LANG_DUTCH, IDC_NEW, VK_F5, false},      {LANG_SWEDISH, IDC_DELETE, 'T', true},
-        {LANG_SWEDISH, IDC_DELETE, VK_F5, false}, {LANG_POLISH, IDC_DELETE, 'U', true},
+        {LANG_ENGLISH, IDC_NEW, 'A', true},
+        {LANG_ENGLISH, IDC_NEW, VK_NUMPAD1, false},
+        {LANG_ENGLISH, IDC_DELETE, 'D', true},
+        {LANG_ENGLISH, IDC_DELETE, VK_NUMPAD4, false},
+        {LANG_CZECH, IDC_NEW, 'P', true},
+        {LANG_CZECH, IDC_NEW, VK_F1, false},
+        {LANG_GREEK, IDC_NEW, VK_F1, false},
+        {LANG_LITHUANIAN, IDC_NEW, VK_F1, false},
+        {LANG_DANISH, IDC_NEW, 'T', true},
+        {LANG_DANISH, IDC_NEW, VK_F5, false},
+        {LANG_DUTCH, IDC_NEW, VK_F5, false},
+        {LANG_SWEDISH, IDC_DELETE, 'T', true},
+        {LANG_SWEDISH, IDC_DELETE, VK_F5, false},
+        {LANG_POLISH, IDC_DELETE, 'U', true},
         {LANG_POLISH, IDC_DELETE, VK_F6, false},
+        {LANG_ENGLISH, IDC_SAVE, 'A', true},
+        {LANG_ENGLISH, IDC_NEW, 'A', false, MOD_CONTROL},
+        {LANG_ENGLISH, IDC_DELETE, 'D', false, MOD_CONTROL},
+        {LANG_ENGLISH, IDC_SAVE, 'A', false, MOD_CONTROL},
+        {LANG_POLISH, IDC_DELETE, 'U', false, MOD_CONTROL | MOD_ALT},
+        {LANG_ENGLISH, IDC_NEW, 'A', true, MOD_SHIFT},
+        {LANG_ENGLISH, IDC_DELETE, 'D', true, MOD_SHIFT},
     };
     for (const Case& test : cases) {
         host.language = test.language;
         OpenOn(TextMark(L"Mine"));
+        if (test.button == IDC_SAVE)
+            page->Type(IDC_TEXT, L"Changed");
         const size_t shown = dialogs.shown.size();
         // Delete asks first; a question that comes unasked for fails the test.
         if (test.presses && test.button == IDC_DELETE)
             dialogs.Answer(IDNO);
-        page->PressKey(test.button, test.key);
-        const bool pressed = Entries().size() != 1 || dialogs.shown.size() != shown;
-        EXPECT_EQ(pressed, test.presses) << test.language << " " << test.button << " " << test.key;
+        page->PressKey(test.button, test.key, test.modifiers);
+        const bool saved = test.button == IDC_SAVE && !page->IsEnabled(IDC_SAVE);
+        const bool pressed = Entries().size() != 1 || dialogs.shown.size() != shown || saved;
+        EXPECT_EQ(pressed, test.presses) << test.language << " " << test.button << " " << test.key << " with "
+                                         << test.modifiers;
         page.reset();
     }
 }

@@ -1,5 +1,6 @@
 // Choosing, creating, saving and deleting watermarks.
 
+#include "standin/host/image_files.h"
 #include "tests/ui/page/page_fixture.h"
 
 namespace {
@@ -110,6 +111,7 @@ TEST_F(PageList, NewAsksAboutAPendingWatermark) {
 
 TEST_F(PageList, SaveRefusesWhatCannotBeStored) {
     OpenOn(TextMark(L"Mine"));
+    const standin::FileBytes header = standin::PngHeader(1, 1);
     const struct {
         int edit;
         std::wstring text;
@@ -120,6 +122,10 @@ TEST_F(PageList, SaveRefusesWhatCannotBeStored) {
         {IDC_TEXT, L" ", IDS_CONTENT_MISSING},
         {IDC_IMAGE_PATH, folder.Write(L"scan.tif"), IDS_IMAGE_TYPE_UNSUPPORTED},
         {IDC_IMAGE_PATH, folder.Path() + L"gone.png", IDS_IMAGE_UNREADABLE},
+        // What the print would refuse: too many pixels, another type than the name gives, and a damaged header.
+        {IDC_IMAGE_PATH, folder.Write(L"poster.png", standin::PngHeader(11586, 11586)), IDS_IMAGE_UNREADABLE},
+        {IDC_IMAGE_PATH, WriteImage(L"really-a-bmp.png"), IDS_IMAGE_UNREADABLE},
+        {IDC_IMAGE_PATH, folder.Write(L"cut.png", std::span{header}.first(20)), IDS_IMAGE_UNREADABLE},
     };
     for (const auto& c : cases) {
         page->Paste(c.edit, c.text);
@@ -202,6 +208,28 @@ TEST_F(PageList, AWatermarkWithoutContentCannotBeLeft) {
     page->Pick(IDC_WATERMARK_LIST, L"DRAFT");
     ExpectComplaint(IDS_CONTENT_MISSING, IDC_TEXT);
     EXPECT_EQ(Selected(), L"Mine");
+}
+
+// Only a path that the user gives is read for its header: a stored watermark whose picture the print refuses keeps it,
+// and the rest of its settings can still be saved.
+TEST_F(PageList, AStoredPictureThatCannotPrintIsKept) {
+    WMSettingsRecord poster = ImageMark(L"Poster");
+    CopyToField(poster.ImagePath, folder.Write(L"poster.png", standin::PngHeader(11586, 11586)));
+    StoreUsers({poster});
+    Choose(L"Poster");
+    Open();
+    page->Paste(IDC_IMAGE_PATH, L" " + std::wstring{poster.ImagePath});
+    page->Paste(IDC_NAME, L"Wall");
+    page->Click(IDC_SAVE);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_THAT(Entries(), ElementsAre(L"Wall"));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(std::wstring{Block().ImagePath}, std::wstring{poster.ImagePath});
+
+    page->Paste(IDC_IMAGE_PATH, folder.Write(L"other.png", standin::PngHeader(11586, 11586)));
+    dialogs.Answer(IDOK);
+    page->Click(IDC_SAVE);
+    ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
 }
 
 // The user did not break it, and may not be able to mend it, but can always switch it off.
