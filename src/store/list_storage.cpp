@@ -30,6 +30,24 @@ bool HoldsValue(CApiDriverHost& host, ValueStoreKind store, const char* name, st
            (ReadValue(host, store, name, held.data(), *size) == size && std::ranges::equal(held, bytes));
 }
 
+StoredList Unreadable() {
+    StoredList list;
+    list.State = StoredListState::Unreadable;
+    return list;
+}
+
+StoredList FailedRead() {
+    StoredList list = Unreadable();
+    list.ReadFailed = true;
+    return list;
+}
+
+StoredList Silent() {
+    StoredList list;
+    list.Silent = true;
+    return list;
+}
+
 HANDLE WritableUserStoreKey(CApiDriverHost& host) {
     return host.IsUserStoreReadOnly() ? nullptr : host.GetUserStoreKey();
 }
@@ -40,21 +58,25 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
     // The host answers alike for a missing value and for a failure, so each value is the witness of the other.
     const std::optional<uint32_t> count = ReadCount(host, store);
     const std::optional<uint32_t> size = ReadValue(host, store, kWatermarkDataValue, nullptr, 0);
-    if (count == 0U || size == 0U || (!count && !size))
-        return {StoredListState::Absent, {}};
+    if (count == 0U || size == 0U)
+        return StoredList{};
+    if (!count && !size)
+        return Silent();
     if (!count || !size)
-        return {StoredListState::Unreadable, {}};
+        return FailedRead();
 
     std::vector<uint8_t> data(*size);
     if (ReadValue(host, store, kWatermarkDataValue, data.data(), *size) != size)
-        return {StoredListState::Unreadable, {}};
-    return SplitStoredList(data, *count);
+        return FailedRead();
+    StoredList list = SplitStoredList(data, *count);
+    list.Data = std::move(data);
+    return list;
 }
 
 // Other versions of the module wrote records of other lengths.
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
     if (count == 0 || data.empty())
-        return {StoredListState::Absent, {}};
+        return StoredList{};
     // The count and the data are written one after the other, and either write can fail. Data that is whole records
     // of this version is not cut up by a count that belongs to another list, however large that count is.
     if (data.size() % sizeof(WMSettingsRecord) == 0)
@@ -63,14 +85,18 @@ StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count) {
     // above the number of bytes, which leaves records of no length.
     const size_t length = data.size() / count;
     if (length < sizeof(WMSettingsRecord::Name))
-        return {StoredListState::Unreadable, {}};
+        return Unreadable();
     std::vector<WMSettingsRecord> records(count);
     for (size_t index = 0; index < count; ++index)
         std::memcpy(&records[index], &data[index * length], std::min(length, sizeof(WMSettingsRecord)));
-    return {StoredListState::Read, std::move(records)};
+    StoredList list;
+    list.State = StoredListState::Read;
+    list.Records = std::move(records);
+    return list;
 }
 
-StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records) {
+StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records,
+                                const StoredList& before) {
     const auto count = static_cast<uint32_t>(records.size());
     HANDLE key = nullptr;
     if (store == ValueStoreKind::User && (key = WritableUserStoreKey(host)) == nullptr)
@@ -93,7 +119,12 @@ StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std:
         return StoredListWrite::kRefused;
     if (write(kWatermarkCountValue, REG_DWORD, BytesOf(std::span{&count, 1})))
         return StoredListWrite::kWritten;
-    return hasData ? StoredListWrite::kRecordsOnly : StoredListWrite::kRefused;
+    // The count of the list before goes with its records again; no count, or a count of none, with no data.
+    const std::span<const uint8_t> held =
+        before.State == StoredListState::Read ? before.Data : std::span<const uint8_t>{};
+    if (!hasData || write(kWatermarkDataValue, REG_BINARY, held))
+        return StoredListWrite::kRefused;
+    return StoredListWrite::kRecordsOnly;
 }
 
 void WritePredefinedOrderMark(CApiDriverHost& host) {

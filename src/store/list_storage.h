@@ -18,6 +18,13 @@ struct StoredList {
     StoredListState State = StoredListState::Absent;
     // As stored, but cut or zero-extended to today's length. Their texts may lack a terminator.
     std::vector<WMSettingsRecord> Records;
+    // A read failed, or the data changed between its two reads: what the store holds is not known. Otherwise an
+    // unreadable list is one whose data cannot be records.
+    bool ReadFailed = false;
+    // Neither value answered, which the host also answers for a read that failed.
+    bool Silent = false;
+    // The bytes of "VlWMarkData" as read, for a list that was read.
+    std::vector<uint8_t> Data;
 };
 
 StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
@@ -25,13 +32,15 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);
 StoredList SplitStoredList(std::span<const uint8_t> data, uint32_t count);
 
 enum class StoredListWrite {
-    kRefused,      // the store holds what it held
-    kRecordsOnly,  // the count was refused: the records read as written, but a reader that trusts the count errs
+    kRefused,      // the store holds the list that it held
+    kRecordsOnly,  // the count was refused, and the records could not be put back: they read as written, but a reader
+                   // that trusts the count errs
     kWritten,
 };
 
-// A write counts once the store holds it.
-StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records);
+// A write counts once the store holds it. `before` is the list as read just before, which a refused count puts back.
+StoredListWrite WriteStoredList(CApiDriverHost& host, ValueStoreKind store, std::span<const WMSettingsRecord> records,
+                                const StoredList& before = {});
 
 // Notes in the user store that its predefined watermarks are in today's order.
 void WritePredefinedOrderMark(CApiDriverHost& host);

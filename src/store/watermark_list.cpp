@@ -11,13 +11,41 @@
 #include "store/default_watermarks.h"
 
 WMListNode* CWMarkLinkFromToReg::AddNode(const WMSettingsRecord* record, uint8_t shared) {
-    if (record == nullptr || !m_pHead)
+    if (record == nullptr || !m_pHeadEntry)
         return nullptr;
     return CatchOutOfMemory(nullptr, [&] {
         WMListNode* node = &Append(*record, shared != 0).Node;
         PartOf(shared != 0).HasUnsavedChanges = true;
         return node;
     });
+}
+
+void CWMarkLinkFromToReg::StartPending() {
+    if (!m_pHeadEntry)
+        return;
+    Entry& head = *m_pHeadEntry;
+    head.Chosen = head.Baseline = head.Unedited = *head.Node.Settings.GetRecord();
+    head.Node.Settings.TrackUnedited(&head.Unedited);
+    m_bPending = true;
+}
+
+void CWMarkLinkFromToReg::DropPending() {
+    if (m_pHeadEntry)
+        m_pHeadEntry->Node.Settings.TrackUnedited(nullptr);
+    m_bPending = false;
+}
+
+WMListNode* CWMarkLinkFromToReg::AddPending(const WMSettingsRecord* record, uint8_t shared) {
+    if (record == nullptr || !m_pHeadEntry || !m_bPending)
+        return AddNode(record, shared);
+    WMSettingsRecord choice = m_pHeadEntry->Chosen;
+    LayEditsOver(choice, *record, m_pHeadEntry->Unedited);
+    WMListNode* node = AddNode(record, shared);
+    if (node != nullptr) {
+        m_Entries.back()->Chosen = m_Entries.back()->Baseline = choice;
+        DropPending();
+    }
+    return node;
 }
 
 WMListNode* CWMarkLinkFromToReg::UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared) {
@@ -56,7 +84,8 @@ bool CWMarkLinkFromToReg::DeleteByIndex(int32_t index) {
 
 void CWMarkLinkFromToReg::RemoveAll() {
     m_Entries.clear();
-    m_pHead.reset();
+    m_pHeadEntry.reset();
+    m_bPending = false;
     m_UserPart = {};
     m_SharedPart = {};
 }
@@ -135,7 +164,7 @@ CWMarkLinkFromToReg::Entry& CWMarkLinkFromToReg::Append(const WMSettingsRecord& 
     entry->Node.Settings.TrackUnedited(&entry->Unedited);
     entry->Node.FromSharedStore = shared ? 1 : 0;
 
-    WMListNode& last = m_Entries.empty() ? *m_pHead : m_Entries.back()->Node;
+    WMListNode& last = m_Entries.empty() ? *GetHead() : m_Entries.back()->Node;
     Entry& added = *m_Entries.emplace_back(std::move(entry));
     last.Next = &added.Node;
     return added;

@@ -49,10 +49,16 @@ public:
     WatermarkPrivateData* GetPrivateBlock() const { return m_pPrivateBlock; }
     uint32_t GetCount() const { return static_cast<uint32_t>(m_Entries.size()); }
     // Holds no listed watermark, and its settings are free for other use. Null until a load, and after `RemoveAll`.
-    WMListNode* GetHead() const { return m_pHead.get(); }
+    WMListNode* GetHead() const { return m_pHeadEntry ? &m_pHeadEntry->Node : nullptr; }
 
     // Null when there is no head or no memory.
     WMListNode* AddNode(const WMSettingsRecord* record, uint8_t shared);
+    // The head's settings hold a new watermark as it was made: from now on, what fits it to this machine is no choice
+    // of the user's, and a refit fits it too, until it is added or dropped.
+    void StartPending();
+    void DropPending();
+    // Adds the new watermark of the head, as `record` holds it: stored, it is what the user chose, not what fitted it.
+    WMListNode* AddPending(const WMSettingsRecord* record, uint8_t shared);
     WMListNode* UpdateNode(const wchar_t* name, const WMSettingsRecord* record, uint8_t shared);
     // The node stays in its store.
     WMListNode* UpdateByIndex(int32_t index, const WMSettingsRecord* record);
@@ -110,6 +116,8 @@ private:
         bool HasUnsavedChanges = false;
         // The last write left the records with the count of the list before them.
         bool CountRefused = false;
+        // The last write kept a deletion that waits for its watermark to be stored in the other store.
+        bool MoveWaited = false;
     };
 
     // A record that a save writes, and the node that it comes from, if any.
@@ -136,7 +144,8 @@ private:
     bool HasUserChanged(bool shared) const;
     std::vector<Entry*> EntriesOf(bool shared) const;
     std::vector<Written> Merge(bool shared, const StoredList& now);
-    void NoteWritten(bool shared, const std::vector<Written>& written);
+    void NoteWritten(bool shared, const std::vector<Written>& written, std::vector<Entry*>& refits);
+    bool WaitsForItsMove(bool shared, const WMSettingsRecord& deleted) const;
     static bool IsUnedited(const Entry& entry);
     // What the user chose, edits made since the last fit included.
     static WMSettingsRecord ChoiceOf(const Entry& entry);
@@ -148,7 +157,8 @@ private:
     WatermarkPrivateData* m_pPrivateBlock;
     bool m_bDefaultsMode = false;
     bool m_bNoAutoSave = true;
-    std::unique_ptr<WMListNode> m_pHead;
+    std::unique_ptr<Entry> m_pHeadEntry;
+    bool m_bPending = false;
     std::vector<std::unique_ptr<Entry>> m_Entries;
     Part m_UserPart;
     Part m_SharedPart;

@@ -41,7 +41,7 @@ bool CWMarkLinkFromToReg::LoadFromRegistry() {
 }
 
 bool CWMarkLinkFromToReg::Load() {
-    m_pHead = std::make_unique<WMListNode>();
+    m_pHeadEntry = std::make_unique<Entry>();
     StoredList user = ReadStoredList(*m_pHost, ValueStoreKind::User);
     const StoredList shared = ReadStoredList(*m_pHost, ValueStoreKind::Shared);
     if (user.State != StoredListState::Read)
@@ -115,6 +115,8 @@ void CWMarkLinkFromToReg::RefitToMachine() {
         std::vector<Entry*> entries;
         for (const auto& entry : m_Entries)
             entries.push_back(entry.get());
+        if (m_bPending)
+            entries.push_back(m_pHeadEntry.get());
         Refit(entries);
     });
 }

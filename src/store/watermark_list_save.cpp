@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <functional>
+#include <limits>
 
 #include "base/exception_barrier.h"
 #include "store/watermark_list.h"
@@ -15,10 +17,13 @@ bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
 
 bool CWMarkLinkFromToReg::SaveToRegistry() {
     return m_pHost != nullptr && CatchAll(false, [this] {
-               // Each part is saved, or stays unsaved, on its own.
-               const bool shared = SavePart(ValueStoreKind::Shared);
-               const bool user = SavePart(ValueStoreKind::User);
-               return shared && user;
+               // Each part is saved, or stays unsaved, on its own. A watermark that moved to the other store leaves
+               // its old one only once the new one holds it, which may take another round.
+               bool user = SavePart(ValueStoreKind::User);
+               bool shared = SavePart(ValueStoreKind::Shared);
+               if (m_UserPart.MoveWaited)
+                   user = SavePart(ValueStoreKind::User);
+               return user && shared;
            });
 }
 
@@ -33,6 +38,10 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     if (!changed && !storesPredefined)
         return true;
     const StoredList now = ReadStoredList(*m_pHost, store);
+    // The host answers a failed read as it answers for no value: a store that held a list, or signs of one, and now
+    // answers nothing may only have failed to answer. What is not known is not written over.
+    if (now.ReadFailed || (now.Silent && part.State != StoredListState::Absent))
+        return !changed;
     if (!changed && now.State != StoredListState::Absent)
         return true;
 
@@ -41,19 +50,24 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     records.reserve(merged.size());
     for (const Written& written : merged)
         records.push_back(written.Record);
+    std::vector<Entry*> refits;
+    refits.reserve(merged.size());
     const bool same = now.State == StoredListState::Read && records.size() == now.Records.size() &&
                       std::ranges::equal(records, now.Records, [](const auto& one, const auto& other) {
                           return std::memcmp(&one, &other, sizeof one) == 0;
                       });
     const StoredListWrite result =
-        same && !part.CountRefused ? StoredListWrite::kWritten : WriteStoredList(*m_pHost, store, records);
+        same && !part.CountRefused ? StoredListWrite::kWritten : WriteStoredList(*m_pHost, store, records, now);
     // A store that takes no write is no failure of the user's while they have changed nothing in it.
     if (result == StoredListWrite::kRefused)
         return !changed;
     // Records whose count was refused are read as written, and the next save writes the count again.
-    NoteWritten(shared, merged);
+    NoteWritten(shared, merged, refits);
     part.CountRefused = result == StoredListWrite::kRecordsOnly;
-    part.HasUnsavedChanges = part.CountRefused;
+    part.HasUnsavedChanges = part.CountRefused || !part.Deleted.empty();
+    // Nothing that follows the write may fail: the store holds it. A node that cannot be fitted anew shows what the
+    // user had, until the next refit.
+    CatchAll([&] { Refit(refits); });
     return !part.CountRefused || !changed;
 }
 
@@ -66,8 +80,14 @@ std::vector<CWMarkLinkFromToReg::Entry*> CWMarkLinkFromToReg::EntriesOf(bool sha
     return entries;
 }
 
-// A record that this list read is found again by its name, the first of that name by where it was stored; a predefined
-// watermark that stood in, by its place. What nothing here claims is another writer's, and stays where it is.
+// Whether the record is the one of a predefined watermark that stood in for it.
+static bool IsStandInFor(const WMSettingsRecord& record, const WMSettingsRecord& standIn) {
+    return record.IsPredefined != 0 && record.TextStringId == standIn.TextStringId;
+}
+
+// A record that this list read is found again by its name: the one of its bytes, else the first of its name by where it
+// was stored. A predefined watermark that stood in is found by its place, else by its text's id and its name. What
+// nothing here claims is another writer's, and stays where it is.
 std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared, const StoredList& now) {
     struct Claim {
         size_t StoredAt;
@@ -81,9 +101,40 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         if (entry->StoredAt)
             claims.push_back({*entry->StoredAt, &entry->Baseline, entry});
     }
-    for (const Deletion& deletion : PartOf(shared).Deleted)
-        claims.push_back({deletion.StoredAt, &deletion.Record, nullptr});
+    for (const Deletion& deletion : PartOf(shared).Deleted) {
+        if (!WaitsForItsMove(shared, deletion.Record))
+            claims.push_back({deletion.StoredAt, &deletion.Record, nullptr});
+    }
+    // The user's store lists every record of a name, the shared store only the first. So in the user's store a new
+    // watermark takes the place of one of its name that another writer added meanwhile, as the later of the two saves.
+    for (Entry* entry : entries) {
+        if (!shared && !entry->StoredAt && !entry->StandsInAt)
+            claims.push_back({std::numeric_limits<size_t>::max(), entry->Node.Settings.GetRecord(), entry});
+    }
     std::ranges::stable_sort(claims, {}, &Claim::StoredAt);
+
+    // The stand-ins first, so that each finds its own record wherever the others are.
+    std::vector<Entry*> standInAt(now.Records.size(), nullptr);
+    const auto place = [&](Entry* entry, auto&& fits) {
+        for (size_t position = 0; position < now.Records.size(); ++position) {
+            if (standInAt[position] == nullptr && fits(position)) {
+                standInAt[position] = entry;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Entry* entry : entries) {
+        if (!entry->StandsInAt)
+            continue;
+        const WMSettingsRecord& standIn = entry->Baseline;
+        const std::function<bool(size_t)> fits[] = {
+            [&](size_t at) { return at == *entry->StandsInAt && IsStandInFor(now.Records[at], standIn); },
+            [&](size_t at) { return IsStandInFor(now.Records[at], standIn) && HaveSameName(now.Records[at], standIn); },
+            [&](size_t at) { return IsStandInFor(now.Records[at], standIn); },
+        };
+        std::ranges::find_if(fits, [&](const auto& fit) { return place(entry, fit); });
+    }
 
     std::vector<Entry*> merged;
     const auto laidOver = [](WMSettingsRecord record, const Entry& entry) {
@@ -94,17 +145,17 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
     std::vector<Written> result;
     for (size_t position = 0; position < now.Records.size(); ++position) {
         const WMSettingsRecord& record = now.Records[position];
-        const auto standsIn = std::ranges::find_if(entries, [&](const Entry* entry) {
-            return entry->StandsInAt == position && record.IsPredefined != 0 &&
-                   std::ranges::find(merged, entry) == merged.end();
-        });
-        if (standsIn != entries.end()) {
-            merged.push_back(*standsIn);
-            result.push_back({laidOver(record, **standsIn), *standsIn});
+        if (Entry* standIn = standInAt[position]) {
+            merged.push_back(standIn);
+            result.push_back({laidOver(record, *standIn), standIn});
             continue;
         }
-        const auto claim = std::ranges::find_if(
-            claims, [&](const Claim& claim) { return !claim.Done && HaveSameName(*claim.Record, record); });
+        const auto open = [&](const Claim& claim) { return !claim.Done && HaveSameName(*claim.Record, record); };
+        auto claim = std::ranges::find_if(claims, [&](const Claim& claim) {
+            return open(claim) && std::memcmp(claim.Record, &record, sizeof record) == 0;
+        });
+        if (claim == claims.end())
+            claim = std::ranges::find_if(claims, open);
         if (claim == claims.end()) {
             result.push_back({record, nullptr});
             continue;
@@ -112,13 +163,14 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         claim->Done = true;
         if (claim->From != nullptr) {
             merged.push_back(claim->From);
-            result.push_back({laidOver(record, *claim->From), claim->From});
+            const bool replaces = !claim->From->StoredAt;
+            result.push_back({replaces ? ChoiceOf(*claim->From) : laidOver(record, *claim->From), claim->From});
         }
     }
 
     // Then what this list holds and the store does not: a watermark deleted elsewhere stays deleted unless the user
     // changed it here, and one that stood in is stored only into a store that still has no list, or when changed. Of a
-    // list that cannot be read, only this list's part is known.
+    // list whose data are no records, only this list's part is known.
     const bool known = now.State != StoredListState::Unreadable;
     for (Entry* entry : entries) {
         if (std::ranges::find(merged, entry) != merged.end())
@@ -148,16 +200,15 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
 }
 
 // From now on the store holds these bytes, whatever fits a node to this machine later. A node whose record holds
-// what another writer changed shows it.
-void CWMarkLinkFromToReg::NoteWritten(bool shared, const std::vector<Written>& written) {
-    std::vector<Entry*> refit;
+// what another writer changed is to show it: `refits`, with room for each node, gets those.
+void CWMarkLinkFromToReg::NoteWritten(bool shared, const std::vector<Written>& written, std::vector<Entry*>& refits) {
     for (size_t position = 0; position < written.size(); ++position) {
         Entry* entry = written[position].From;
         if (entry == nullptr)
             continue;
         const WMSettingsRecord& record = written[position].Record;
         if (!HasSameChoices(record, ChoiceOf(*entry)))
-            refit.push_back(entry);
+            refits.push_back(entry);
         entry->Baseline = entry->Chosen = record;
         entry->Unedited = *entry->Node.Settings.GetRecord();
         entry->StoredAt = position;
@@ -165,10 +216,17 @@ void CWMarkLinkFromToReg::NoteWritten(bool shared, const std::vector<Written>& w
     }
     Part& part = PartOf(shared);
     part.State = StoredListState::Read;
-    part.Deleted.clear();
-    part.HasUnsavedChanges = false;
-    if (!refit.empty())
-        Refit(refit);
+    std::erase_if(part.Deleted, [&](const Deletion& deletion) { return !WaitsForItsMove(shared, deletion.Record); });
+    part.MoveWaited = !part.Deleted.empty();
+}
+
+// A watermark that went to the other store, under the name of one that it took the place of here, takes that one out
+// only once the other store holds it.
+bool CWMarkLinkFromToReg::WaitsForItsMove(bool shared, const WMSettingsRecord& deleted) const {
+    return std::ranges::any_of(m_Entries, [&](const auto& entry) {
+        return (entry->Node.FromSharedStore != 0) != shared && !entry->StoredAt &&
+               HaveSameName(*entry->Node.Settings.GetRecord(), deleted);
+    });
 }
 
 bool CWMarkLinkFromToReg::HasUnstoredEdits() const {

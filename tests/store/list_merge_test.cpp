@@ -105,13 +105,16 @@ TEST_F(ListMerge, ARefusedWriteLeavesTheEditUnsavedUntilAWriteIsTaken) {
     const struct {
         const char* refused;
         uint8_t shared;
-        int firstRefused;  // of that slot's calls: the data, then the count
+        int firstRefused;  // of that slot's calls: the data, the count, the data put back; -1: the count alone
         bool listWritten;
     } cases[] = {
         {"SetSharedValue", 1, 0, false},
         {"SetUserValueInKey", 0, 0, false},
         {"SetSharedValue", 1, 1, true},
         {"SetUserValueInKey", 0, 1, true},
+        // Only the count: the records before go back.
+        {"SetSharedValue", 1, -1, false},
+        {"SetUserValueInKey", 0, -1, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string{test.refused} + ", from call " + std::to_string(test.firstRefused));
@@ -123,13 +126,19 @@ TEST_F(ListMerge, ARefusedWriteLeavesTheEditUnsavedUntilAWriteIsTaken) {
         Add(Mark(L"New", 50), test.shared);
 
         int calls = 0;
-        host.onCall = [&](std::string_view slot) { return slot == test.refused && calls++ >= test.firstRefused; };
+        host.onCall = [&](std::string_view slot) {
+            if (slot != test.refused)
+                return false;
+            const int call = calls++;
+            return test.firstRefused < 0 ? call == 1 : call >= test.firstRefused;
+        };
         EXPECT_FALSE(list.SaveToRegistry());
         EXPECT_TRUE(list.HasUnstoredEdits());
         if (!test.listWritten) {
             EXPECT_EQ(Store(test.shared), before);
         } else {
-            // Only the count was refused: the records read as written, whatever the count says.
+            // The count was refused, and so were the records before it: these read as written, whatever the count
+            // says.
             CWMarkLinkFromToReg reader{&host.Settings(), nullptr, &host};
             ASSERT_TRUE(reader.LoadFromRegistry());
             EXPECT_EQ(reader.FindRecordByName(L"A")->Size, 11U);
@@ -140,6 +149,89 @@ TEST_F(ListMerge, ARefusedWriteLeavesTheEditUnsavedUntilAWriteIsTaken) {
         EXPECT_TRUE(list.SaveToRegistry());
         EXPECT_FALSE(list.HasUnstoredEdits());
         EXPECT_EQ(LookOf(Store(test.shared)), (Look{{L"A", 11, 0}, {L"B", 20, 0}, {L"New", 50, 0}}));
+    }
+}
+
+// The host answers a failed read as it answers for no value. What a save cannot read again, it does not write over.
+TEST_F(ListMerge, AStoreThatFailsToAnswerIsNotWrittenOver) {
+    for (const uint8_t shared : {0, 1}) {
+        for (const bool failsAtTheLoad : {false, true}) {
+            SCOPED_TRACE(std::to_string(shared) + (failsAtTheLoad ? ", also at the load" : ""));
+            host.userStore = host.sharedStore = {};
+            Put(Store(shared), {Mark(L"A", 10), Mark(L"B", 20), Mark(L"C", 30)});
+            const standin::ValueStore before = Store(shared);
+            const char* reader = shared != 0 ? "GetSharedValue" : "GetUserStoreValue";
+            // At the load the count; at the save the count and the size of the data, which is also what a store
+            // without a list answers.
+            int reads = 0;
+            host.onCall = [&](std::string_view slot) { return failsAtTheLoad && slot == reader && ++reads == 1; };
+            ASSERT_TRUE(list.LoadFromRegistry());
+            if (failsAtTheLoad)
+                Add(Mark(L"New", 50), shared);
+            else
+                list.FindNodeByName(L"B")->Settings.SetNumber(kItemStyle, 4);
+
+            reads = 0;
+            host.onCall = [&](std::string_view slot) { return slot == reader && ++reads <= 2; };
+            EXPECT_FALSE(list.SaveToRegistry());
+            EXPECT_EQ(Store(shared), before);
+            EXPECT_TRUE(list.HasUnstoredEdits());
+
+            host.onCall = nullptr;
+            EXPECT_TRUE(list.SaveToRegistry());
+            const Look kept{{L"A", 10, 0}, {L"B", 20, failsAtTheLoad ? 0U : 4U}, {L"C", 30, 0}};
+            Look expected = kept;
+            if (failsAtTheLoad)
+                expected.emplace_back(L"New", 50, 0);
+            EXPECT_EQ(LookOf(Store(shared)), expected);
+        }
+    }
+}
+
+// A watermark that takes the name of one in the other store moves there: the old one goes only once the new one is
+// stored, so a refused write loses neither.
+TEST_F(ListMerge, AWatermarkLeavesItsStoreOnlyOnceTheOtherHoldsIt) {
+    Put(host.userStore, {Mark(L"Mine")});
+    Put(host.sharedStore, {Mark(L"Ours", 40), Mark(L"Other")});
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Add(Mark(L"Ours", 41), 0);
+    ASSERT_TRUE(list.DeleteByIndex(1));
+    Refuse("SetUserValueInKey");
+    EXPECT_FALSE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.sharedStore), (Look{{L"Ours", 40, 0}, {L"Other", 72, 0}}));
+
+    host.onCall = nullptr;
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.userStore), (Look{{L"Mine", 72, 0}, {L"Ours", 41, 0}}));
+    EXPECT_EQ(LookOf(host.sharedStore), (Look{{L"Other", 72, 0}}));
+}
+
+// The user's store may hold two records of one name, which the list shows both.
+TEST_F(ListMerge, RecordsOfOneNameAreToldApartByTheirBytes) {
+    Put(host.userStore, {Mark(L"Twin", 10), Mark(L"Twin", 20)});
+    ASSERT_TRUE(list.LoadFromRegistry());
+    list.GetNodeByIndex(1)->Settings.SetNumber(kItemStyle, 4);
+    Put(host.userStore, {Mark(L"Twin", 20)});
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.userStore), (Look{{L"Twin", 20, 4}}));
+}
+
+// Both of the user's sheets make a watermark of one name: the later save's stands, and the store holds it once. The
+// shared store shows only the first of a name, and keeps the other behind it.
+TEST_F(ListMerge, TwoNewWatermarksOfOneNameAreOneInTheUsersStore) {
+    for (const uint8_t shared : {0, 1}) {
+        SCOPED_TRACE(shared);
+        host.userStore = host.sharedStore = {};
+        Put(Store(shared), {Mark(L"A", 10)});
+        ASSERT_TRUE(list.LoadFromRegistry());
+        Change(other, [&](CWMarkLinkFromToReg& other) {
+            const WMSettingsRecord theirs = Mark(L"New", 40);
+            other.AddNode(&theirs, shared);
+        });
+        Add(Mark(L"new", 50), shared);
+        EXPECT_TRUE(list.SaveToRegistry());
+        EXPECT_EQ(LookOf(Store(shared)), shared != 0 ? (Look{{L"A", 10, 0}, {L"new", 50, 0}, {L"New", 40, 0}})
+                                                     : (Look{{L"A", 10, 0}, {L"new", 50, 0}}));
     }
 }
 

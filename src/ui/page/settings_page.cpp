@@ -99,8 +99,8 @@ void ApiControlSetWatermark::AttachHost(CApiDriverHost* host) noexcept {
         m_pDevMode = host->GetDevMode();
         if (m_pDriverSettings == nullptr || m_pDevMode == nullptr || !m_pWMList)
             return;
-        const bool copiedIn = TakeBlockCopiedIn();
-        if (HasUnsavedEdits() && (!copiedIn || m_bNewPending)) {
+        const bool showsBlock = TakeBlockCopiedIn();
+        if (HasUnsavedEdits() && !showsBlock) {
             PointListAtHost(host);
             FetchHostInfo();
             FitPageToHost(true);

@@ -361,8 +361,10 @@ private:
     // The host's block 20000 as it is now, if it has one.
     std::optional<WatermarkPrivateData> ReadHostBlock();
     // Takes the host's block 20000 when it differs from what the page last read or wrote there: another of the host's
-    // pages has copied settings into the device mode. True then.
+    // pages has copied settings into the device mode. True then, when the page is to show the block's watermark.
     bool TakeBlockCopiedIn();
+    // Whether the current watermark's unsaved edits all lie in the list, and could be stored without a question.
+    bool EditsWaitInTheList();
     std::optional<uint32_t> SettleUnsavedEdits();
     void WriteDeviceMode(CApiDriverHost& host);
     void SyncPrintQuality();

@@ -177,18 +177,32 @@ std::optional<WatermarkPrivateData> ApiControlSetWatermark::ReadHostBlock() {
     return copy;
 }
 
-// A watermark that New has started stays the current one, and the page comes back to the block's once it is left.
+// The page keeps a watermark that New has started, and one whose unsaved edits could not be stored as they are: those
+// stay the current one, with the block's pages. Otherwise the block's watermark becomes the current one, and the edits
+// wait in the list.
 bool ApiControlSetWatermark::TakeBlockCopiedIn() {
     const std::optional<WatermarkPrivateData> block = m_pPrivateCopy ? ReadHostBlock() : std::nullopt;
     if (!block || !m_BlockSeen || std::memcmp(&*block, &*m_BlockSeen, sizeof *block) == 0)
         return false;
+    const bool keepsCurrent = HasUnsavedEdits() && (m_bNewPending || !EditsWaitInTheList());
+    const WatermarkPrivateData kept = *m_pPrivateCopy;
     *m_pPrivateCopy = *block;
     m_BlockSeen = block;
-    if (m_bNewPending) {
+    if (!keepsCurrent)
+        return true;
+    if (m_bNewPending)
         m_bOnBeforeNew = block->WatermarkOn != 0;
-        m_pPrivateCopy->WatermarkOn = 1;
-    }
-    return true;
+    m_pPrivateCopy->WatermarkOn = kept.WatermarkOn;
+    m_pPrivateCopy->SelectedIndex = kept.SelectedIndex;
+    std::ranges::copy(kept.WatermarkName, m_pPrivateCopy->WatermarkName);
+    return false;
+}
+
+bool ApiControlSetWatermark::EditsWaitInTheList() {
+    const std::wstring name = TrimmedItemText(IDC_NAME, kNameCapacity);
+    return !IsImagePathEdited() && name == FieldText(CurrentRecord()->Name) &&
+           (!TrimmedItemText(IDC_TEXT, kNameCapacity).empty() ||
+            !TrimmedItemText(IDC_IMAGE_PATH, kTextCapacity).empty());
 }
 
 bool ApiControlSetWatermark::GetDefaultDevMode() {

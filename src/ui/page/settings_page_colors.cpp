@@ -72,9 +72,10 @@ void ApiControlSetWatermark::OnColorSelChange() {
     const COLORREF color = ColorFromStringId(name);
     if (selection != m_SelectionSerial)
         return;
-    // The id goes with the colour: the passes that fit a colour to the printer go by it.
+    // The id goes with the colour: the passes that fit a colour to the printer go by it. The grey list's black is the
+    // table's black of the greys, which a grey job keeps.
     CurrentRecord()->Color = color;
-    CurrentRecord()->ColorNameId = name;
+    CurrentRecord()->ColorNameId = !m_bColorOutput && name == IDS_COLOR_BLACK ? IDS_GRAY_100 : name;
     m_pCurrentWM->SetText(kItemColorName, HostString(name));
     NoteEdit(Repaint::kPreview);
 }

@@ -32,6 +32,7 @@ uint32_t ApiControlSetWatermark::StartNewWatermark() {
     if (head == nullptr || !CurrentControlStates().create || !MakeDefaults(head->Settings))
         return 0;
     head->Settings.SetText(kItemName, UnusedName(head->Settings.GetText(kItemName)));
+    m_pWMList->StartPending();
 
     m_bOnBeforeNew = m_bWatermarkOn;
     m_bNewPending = true;
@@ -69,6 +70,8 @@ void ApiControlSetWatermark::AbandonPendingWatermark() {
         return;
     m_bNewPending = false;
     m_pCurrentWM = nullptr;
+    if (m_pWMList)
+        m_pWMList->DropPending();
     m_pPrivateCopy->WatermarkOn = m_bOnBeforeNew ? 1 : 0;
 }
 
@@ -115,7 +118,7 @@ uint32_t ApiControlSetWatermark::StoreWatermark(bool overwrite) {
     CopyToField(record.Name, name);
     int32_t position = m_bNewPending ? static_cast<int32_t>(m_pWMList->GetCount()) : m_CurrentIndex;
     // Adding can fail, so it comes before the other watermark goes.
-    if (m_bNewPending ? m_pWMList->AddNode(&record, m_bUserStoreReadOnly ? 1 : 0) == nullptr
+    if (m_bNewPending ? m_pWMList->AddPending(&record, m_bUserStoreReadOnly ? 1 : 0) == nullptr
                       : m_pWMList->UpdateByIndex(position, &record) == nullptr)
         return 0;
     m_bNewPending = false;

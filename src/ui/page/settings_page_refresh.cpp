@@ -29,13 +29,14 @@ void ApiControlSetWatermark::RefreshPage(bool reload) {
         return;
     // A visit to another page must not undo what the user has typed here. What another page copied into the device
     // mode is what the page shows, with the edits of the list's watermarks kept in the list.
-    if (reload)
-        FetchDeviceMode();
-    const bool copiedIn = reload && TakeBlockCopiedIn();
-    const bool keepEdits = reload && HasUnsavedEdits() && (!copiedIn || m_bNewPending);
     if (reload) {
+        FetchDeviceMode();
         if (m_pDevMode == nullptr || m_pDriverSettings == nullptr || host == nullptr || host->GetHostInfo() == nullptr)
             return;
+    }
+    const bool showsBlock = reload && TakeBlockCopiedIn();
+    const bool keepEdits = reload && HasUnsavedEdits() && !showsBlock;
+    if (reload) {
         if (keepEdits)
             PointListAtHost(host);
         else

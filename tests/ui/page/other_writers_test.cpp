@@ -1,9 +1,15 @@
 // Others write what the page writes: another user's page on the shared store, the same user's other sheet, the host's
 // other pages on the device mode, and a host that refuses a write.
 
+#include <dlgs.h>
+
+#include <filesystem>
+
 #include "tests/ui/page/page_fixture.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 class PageOtherWriters : public PageFixture {
 protected:
@@ -23,6 +29,10 @@ protected:
         block.SelectedIndex = kPredefinedCount + 1;
         block.PageSelection = kFirstPageOnly;
         return preset;
+    }
+
+    void Refuse(std::string_view refused) {
+        host.onCall = [refused](std::string_view slot) { return slot == refused; };
     }
 
     void SetGray(bool gray) { host.Settings().ColorSetting = gray ? DriverSettingsRecord::kColorSettingMonochrome : 0; }
@@ -100,6 +110,46 @@ TEST_F(PageOtherWriters, AGreyPickedOnAGreyJobIsStoredWithItsOwnName) {
     EXPECT_EQ(Block().Color, 0xB3B3B3U);
 }
 
+// Black is in the grey list too: picked there, it is the greys' black, which a grey job keeps.
+TEST_F(PageOtherWriters, BlackPickedOnAGreyJobStaysBlack) {
+    SetGray(true);
+    OpenOn(Red(L"Mine"));
+    page->Pick(IDC_COLOR, L"Black");
+    page->Click(IDC_SAVE);
+    EXPECT_TRUE(page->Apply());
+    page.reset();
+    Open();
+    EXPECT_EQ(page->Text(IDC_COLOR), L"Black");
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(Block().Color, 0U);
+}
+
+// While New waits for its name, a grey job makes the preview draw its picture grey; the picture stays in colour.
+TEST_F(PageOtherWriters, WhatFitsANewWatermarkBeforeItsSaveIsNotStored) {
+    StoreUsers({});
+    Open();
+    page->Click(IDC_NEW);
+    page->Paste(IDC_NAME, L"Logo");
+    const std::wstring picture = WriteImage();
+    dialogs.Handle([&](HWND dialog) {
+        SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, picture.c_str());
+        ModalDialogs::Press(dialog, IDOK);
+    });
+    // The dialog moves the process into the picture's folder, which could then not be removed.
+    const std::filesystem::path directory = std::filesystem::current_path();
+    page->Click(IDC_BROWSE);
+    std::filesystem::current_path(directory);
+    ASSERT_EQ(page->Text(IDC_IMAGE_COLOR), L"Full color");
+    EXPECT_TRUE(page->Leave());
+    SetGray(true);
+    page->MoveDevMode();
+    page->Activate();
+    page->Click(IDC_SAVE);
+    EXPECT_TRUE(page->Apply());
+    ASSERT_EQ(Stored().size(), 1U);
+    EXPECT_EQ(Stored().front().ImageColor, 1U);
+}
+
 // The host's store takes no write: Apply fails, and the edit waits in the page to be applied again.
 TEST_F(PageOtherWriters, AnEditThatTheStoreRefusedOutlivesARefreshAndIsAppliedLater) {
     for (const char* refused : {"SetSharedValue", "SetUserValueInKey"}) {
@@ -149,6 +199,43 @@ TEST_F(PageOtherWriters, WhatAnotherPageCopiedIntoTheDeviceModeIsShownAndApplied
         EXPECT_EQ(Stored().front().Size, unsavedEdit ? 50U : 72U);
         page.reset();
     }
+}
+
+// Edits that could not be stored as they are keep their watermark the current one, for Apply to ask about them.
+TEST_F(PageOtherWriters, APresetCopiedInOverEditsThatCannotBeStoredYetKeepsThem) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    page->Type(IDC_TEXT, L"");
+    page->CopyPreset(PresetOfB());
+    EXPECT_EQ(Selected(), L"A");
+    EXPECT_EQ(page->Text(IDC_TEXT), L"");
+    dialogs.Answer(IDOK);
+    EXPECT_FALSE(page->Apply());
+    ExpectComplaint(IDS_CONTENT_MISSING, IDC_TEXT);
+    page->Type(IDC_TEXT, L"Kept");
+    SaveAndApply();
+    EXPECT_STREQ(Block().Text, L"Kept");
+    EXPECT_EQ(Block().PageSelection, kFirstPageOnly);
+}
+
+// A refresh that the host cannot serve leaves the block it copied in for the next one.
+TEST_F(PageOtherWriters, APresetCopiedInDuringARefreshThatFailsIsTakenByTheNext) {
+    StoreUsers({TextMark(L"A"), TextMark(L"B")});
+    Choose(L"A");
+    Open();
+    page->Type(IDC_TEXT_SIZE, L"50");
+    EXPECT_TRUE(page->Leave());
+    // In place, and then the page is only shown again.
+    standin::DeviceMode preset = PresetOfB();
+    *host.Watermark() = *preset.Find<WatermarkPrivateData>(kWatermarkBlockId);
+    Refuse("GetHostInfo");
+    page->Activate();
+    host.onCall = nullptr;
+    page->Activate();
+    EXPECT_EQ(Selected(), L"B");
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(std::pair(FieldText(Block().WatermarkName), FieldText(Block().Text)), std::pair(L"B"sv, L"B"sv));
 }
 
 // While New waits for its name, the page keeps it and takes the preset's pages.
