@@ -10,7 +10,7 @@ namespace {
 constexpr COLORREF kBlack = 0;
 constexpr COLORREF kGrayForColors = 0xE6E6E6;
 // The buffer of a usual text's outline is kept for the next page, a larger one let go.
-constexpr size_t kKeptOutlineBytes = 64 * 1024;
+constexpr size_t kKeptOutlineBytes = size_t{64} * 1024;
 
 // Half of the dots: a chequerboard, or stripes where the device prints at its fine resolution.
 void MakeHalftone(CApiObjBrush& brush, COLORREF color, bool stripes) {

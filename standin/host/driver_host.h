@@ -38,6 +38,9 @@ public:
     // Puts the device mode into a new buffer and tells the collection, as a host does after it has converted or
     // replaced its device mode. The old buffer faults until the next move, so that a module still reading it crashes.
     void MoveDevMode(CApiCtrlSetCollection& collection);
+    // From now on hands out the info record from a buffer of its own, and puts it into a new one at each call: any
+    // access to the buffer of the call before faults, as with a host that replaces its records.
+    void MoveHostInfo();
 
     void SetResolution(int16_t dotsPerInch);
     void SetPaper(uint16_t index);
@@ -109,7 +112,11 @@ public:
     bool extraLargeUiFont = false;
 
 private:
+    using InfoStorage = std::vector<HostInfoRecord, PageAllocator<HostInfoRecord>>;
+
     std::vector<uint8_t> m_AnsiDefaultDevMode;
+    InfoStorage m_MovedInfo;
+    InfoStorage m_OldInfo;
 };
 
 class HostEnvironment final : public CApiHostEnvironment, public CallHook {

@@ -145,8 +145,9 @@ TEST_F(PageOperation, TakesNoOutlineLargerThanAnyTextsAndKeepsNoLargeOneAfterThe
     EXPECT_LT(g_LiveBytes, before + 64 * 1024);
 }
 
-// A host may put its device mode into a new buffer whenever the module calls it. The old one faults from then on.
-TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsDeviceModeInAnyCall) {
+// A host may put its device mode and its info record into new buffers whenever the module calls it. The old ones fault
+// from then on.
+TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsRecordsInAnyCall) {
     const TemporaryFolder folder;
     const std::wstring picture = folder.Write(
         L"logo.bmp", standin::EncodeBmp({4, 2, [](int x, int) { return x == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255); }}));
@@ -165,6 +166,7 @@ TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsDeviceModeInAnyCall) {
     block.Spacing = 10;
     block.ImageScale = block.ImageIntensity = 100;
     CopyToField(block.ImagePath, picture);
+    driver.MoveHostInfo();
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         printer.outputType = page.outputType;
@@ -186,6 +188,7 @@ TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsDeviceModeInAnyCall) {
                 if (slot == moving) {
                     driver.devMode.Move();
                     driver.devMode.SealOldBuffer();
+                    driver.MoveHostInfo();
                 }
                 return false;
             };
