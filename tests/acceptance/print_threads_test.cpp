@@ -63,9 +63,16 @@ public:
     Job(const standin::LoadedModule& module, const TemporaryFolder& folder)
         : m_Folder{folder}, m_Watermark{module.Create<CApiWatermark>(kFeatureSetClass)} {
         m_Host.SetResolution(150);
-        WatermarkPrivateData& block = SwitchWatermarkOn(m_Host, folder);
+        WatermarkPrivateData& block = m_Host.ResetWatermark();
+        block.WatermarkOn = 1;
+        CopyToField(block.Text, L"DRAFT");
+        CopyToField(block.FontFace, "Arial");
+        block.TextSize = 72;
+        block.Copies = 3;
         block.Color = RGB(200, 0, 0);
         block.ImageColor = 1;
+        block.ImageScale = 100;
+        block.ImageIntensity = 50;
     }
 
     std::string Print(const PageKind& kind, uint32_t pageNumber) {
@@ -107,20 +114,22 @@ TEST(PrintThreads, EachPageComesOutAsItDoesAloneAndNothingPilesUp) {
     const int pages = NumberFromEnvironment("WM_THREAD_PAGES", 60);
     for (const int threads : {2, 8}) {
         SCOPED_TRACE(threads);
-        std::vector<int> differing(threads);
+        // For each thread, the kinds of the pages that came out otherwise.
+        std::vector<std::vector<std::string>> differing(threads);
         std::vector<std::thread> printing;
         for (int thread = 0; thread < threads; ++thread) {
             printing.emplace_back([&, thread] {
                 Job job{module, folder};
                 for (int page = 0; page < pages; ++page) {
                     const size_t kind = static_cast<size_t>(thread + page) % std::size(kKinds);
-                    differing[thread] += job.Print(kKinds[kind], static_cast<uint32_t>(page + 1)) != alone[kind];
+                    if (job.Print(kKinds[kind], static_cast<uint32_t>(page + 1)) != alone[kind])
+                        differing[thread].emplace_back(kKinds[kind].name);
                 }
             });
         }
         for (std::thread& thread : printing)
             thread.join();
-        EXPECT_THAT(differing, testing::Each(0));
+        EXPECT_THAT(differing, testing::Each(testing::IsEmpty()));
     }
 
     Job job{module, folder};
