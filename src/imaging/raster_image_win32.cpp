@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,12 +21,14 @@ auto Own(Handle handle, Release release) {
     return std::unique_ptr<std::remove_pointer_t<Handle>, Release>{handle, release};
 }
 
-// Reads rather than maps: a mapped file on a share that goes away would fault in the host's process.
+// Reads rather than maps: a mapped file on a share that goes away would fault in the host's process. Others may write,
+// rename and delete the file meanwhile, as an editor does that saves a logo while pages print it.
 class FileStream final : public ByteStream {
 public:
     explicit FileStream(const wchar_t* path)
-        : m_hFile{CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr)} {
+        : m_hFile{CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS,
+                              nullptr)} {
         // A pipe, a port or the console would keep us waiting.
         if (m_hFile != INVALID_HANDLE_VALUE && GetFileType(m_hFile) == FILE_TYPE_DISK)
             m_pBuffer.reset(new (std::nothrow) Buffer);
@@ -34,6 +38,24 @@ public:
             CloseHandle(m_hFile);
     }
 
+    // Whether the file still begins with what was read from it. A writer that was busy meanwhile may have left a mix
+    // of two versions in what was read.
+    bool ReadsTheSameAgain() {
+        LARGE_INTEGER start{};
+        if (!m_pBuffer || !SetFilePointerEx(m_hFile, start, nullptr, FILE_BEGIN))
+            return false;
+        const uLong checksum = m_Checksum;
+        const uint64_t size = m_Size;
+        m_Checksum = crc32_z(0, nullptr, 0);
+        m_Size = 0;
+        while (m_Size < size) {
+            const std::span<const uint8_t> piece = NextPiece();
+            if (piece.empty())
+                return false;
+        }
+        return m_Size == size && m_Checksum == checksum;
+    }
+
 private:
     using Buffer = std::array<uint8_t, size_t{256} * 1024>;
 
@@ -41,11 +63,15 @@ private:
         DWORD size = 0;
         if (!m_pBuffer || !ReadFile(m_hFile, m_pBuffer->data(), sizeof(Buffer), &size, nullptr))
             return {};
+        m_Checksum = crc32_z(m_Checksum, m_pBuffer->data(), size);
+        m_Size += size;
         return {m_pBuffer->data(), size};
     }
 
     HANDLE m_hFile;
     std::unique_ptr<Buffer> m_pBuffer;
+    uLong m_Checksum = crc32_z(0, nullptr, 0);
+    uint64_t m_Size = 0;
 };
 
 // A DIB section in which each pixel is `pixelAt(x, y)`, a PixelColor or an RGBQUAD.
@@ -85,7 +111,13 @@ RGBQUAD Premultiplied(PixelColor color, uint8_t alpha) {
 
 bool CRasterImage::LoadW(const wchar_t* path, ImageType type, double plannedTurn) {
     FileStream stream{path != nullptr ? path : L""};
-    return DecodeStream(stream, type, plannedTurn, kMaxPixels);
+    if (!DecodeStream(stream, type, plannedTurn, kMaxPixels))
+        return false;
+    // A picture that changed while it was read prints whole or not at all, as a truncated one does.
+    if (stream.ReadsTheSameAgain())
+        return true;
+    *this = CRasterImage{};
+    return false;
 }
 
 bool CRasterImage::CanLoadHeaderW(const wchar_t* path, ImageType type) {

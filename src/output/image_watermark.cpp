@@ -91,8 +91,8 @@ PreparedImage CWatermark::PrepareImage(ImageType type, int32_t angle) const {
 }
 
 uint32_t CWatermark::DrawImage(ImageType type) const {
-    const HostInfoRecord* hostInfo = FetchHostInfo();
-    if (hostInfo == nullptr)
+    const std::optional<HostInfoRecord> hostInfo = FetchHostInfo();
+    if (!hostInfo)
         return 0;
     const WatermarkPrivateData& block = *m_pPrivateData;
     const PageTurn turn = FetchPageTurn();

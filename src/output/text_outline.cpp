@@ -51,6 +51,8 @@ std::optional<TextOutline> TextOutline::Parse(std::span<const uint8_t> blob) {
         outline.m_Subpaths.push_back({kind, static_cast<uint32_t>(end - start)});
         start = end;
     }
+    if (outline.m_Subpaths.empty())
+        return std::nullopt;
     return outline;
 }
 

@@ -11,7 +11,12 @@
 
 class TextOutline {
 public:
-    // Empty when the point count is negative or does not fit the block.
+    // Thirty-nine of the most intricate glyph to hand, flattened at 300 points on a device of 1200 dpi, take less than
+    // a megabyte; no text's outline comes near this.
+    static constexpr int32_t kMostBytes = 16 << 20;
+
+    // Empty when the point count is negative or does not fit the block, and when no point ends a subpath: such an
+    // outline does not hold together.
     static std::optional<TextOutline> Parse(std::span<const uint8_t> blob);
 
     // The records for `CApiObjPath::SetPathData`. Points behind the last subpath's end are left out.

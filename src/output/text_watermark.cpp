@@ -9,6 +9,8 @@ namespace {
 
 constexpr COLORREF kBlack = 0;
 constexpr COLORREF kGrayForColors = 0xE6E6E6;
+// The buffer of a usual text's outline is kept for the next page, a larger one let go.
+constexpr size_t kKeptOutlineBytes = size_t{64} * 1024;
 
 // Half of the dots: a chequerboard, or stripes where the device prints at its fine resolution.
 void MakeHalftone(CApiObjBrush& brush, COLORREF color, bool stripes) {
@@ -38,24 +40,27 @@ void CWatermark::DrawTextCopies() {
     const int32_t spacing = SpacingInPixels(block.Spacing, m_pDevMode->dmYResolution, m_Scale);
     for (const POINT copy : CopyCentres(centre, m_WorkingAngle, block.Copies, spacing))
         DrawTextOutline(copy.x, copy.y);
+    m_ParsedOutline.reset();
 }
 
 bool CWatermark::FetchOutline() {
+    m_ParsedOutline.reset();
     m_OutlineSize = m_pPrintHost->GetDataBlock(TextOutlineBlob::kDataBlockKind, nullptr);
-    if (m_OutlineSize <= 0)
+    // A size beyond any text's is no outline, and takes no memory.
+    if (m_OutlineSize <= 0 || m_OutlineSize > TextOutline::kMostBytes)
         return false;
     m_pOutline.assign(static_cast<size_t>(m_OutlineSize), 0);
     // A copy of another size than the one announced is no outline.
-    m_ParsedOutline.reset();
-    if (m_pPrintHost->GetDataBlock(TextOutlineBlob::kDataBlockKind, m_pOutline.data()) != m_OutlineSize)
-        return false;
-    m_ParsedOutline = TextOutline::Parse(m_pOutline);
+    if (m_pPrintHost->GetDataBlock(TextOutlineBlob::kDataBlockKind, m_pOutline.data()) == m_OutlineSize)
+        m_ParsedOutline = TextOutline::Parse(m_pOutline);
+    if (m_pOutline.capacity() > kKeptOutlineBytes)
+        m_pOutline = std::vector<uint8_t>{};
     return m_ParsedOutline.has_value();
 }
 
 uint32_t CWatermark::DrawTextOutline(int32_t x, int32_t y) const {
-    const HostInfoRecord* hostInfo = FetchHostInfo();
-    if (hostInfo == nullptr)
+    const std::optional<HostInfoRecord> hostInfo = FetchHostInfo();
+    if (!hostInfo)
         return 1;
     const ChunkList records = m_ParsedOutline->ToSubpathRecords(
         OutlineTransform({x, y}, m_WorkingAngle, m_pPrivateData->TextSize, m_pDevMode->dmYResolution, m_Scale));

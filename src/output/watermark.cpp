@@ -48,17 +48,27 @@ bool CWatermark::FetchHostRecords(CApiPrintHost* printHost) {
     CApiDriverHost* driverHost = printHost != nullptr ? printHost->GetDriverHost() : nullptr;
     if (driverHost == nullptr)
         return false;
-    m_pDriverSettings = driverHost->GetDriverSettings();
+    const DriverSettingsRecord* settings = driverHost->GetDriverSettings();
+    if (settings != nullptr)
+        m_SettingsCopy = *settings;
+    m_pDriverSettings = settings != nullptr ? &m_SettingsCopy : nullptr;
+    const DEVMODEW* devMode = driverHost->GetDevMode();
+    if (devMode == nullptr)
+        return false;
+    m_DevModeCopy = *devMode;
+    m_pDevMode = &m_DevModeCopy;
+    const auto devModeStart = reinterpret_cast<uintptr_t>(devMode);
+    const size_t devModeSize = size_t{devMode->dmSize} + devMode->dmDriverExtra;
+
     const void* block = driverHost->FindPrivateBlock(kWatermarkBlockId, 0);
     if (block == nullptr)
         return false;
-
     m_pDriverHost = driverHost;
     m_pPrintHost = printHost;
-    m_pDevMode = driverHost->GetDevMode();
-    if (m_pDevMode == nullptr)
-        return false;
-    m_BlockCopy = ReadWatermarkBlock(block, m_pDevMode);
+    // A block in the device mode that the host gave is bounded by it. One outside, as after the host moved its device
+    // mode while it looked for the block, has only its own size; the buffer left behind is not touched.
+    const bool inDevMode = reinterpret_cast<uintptr_t>(block) - devModeStart < devModeSize;
+    m_BlockCopy = ReadWatermarkBlock(block, inDevMode ? devMode : nullptr);
     m_pPrivateData = &m_BlockCopy;
     return true;
 }
@@ -85,9 +95,12 @@ PageTurn CWatermark::FetchPageTurn() const {
     return TurnOfPage(flags != nullptr ? *flags : 0, *m_pDevMode);
 }
 
-const HostInfoRecord* CWatermark::FetchHostInfo() const {
+std::optional<HostInfoRecord> CWatermark::FetchHostInfo() const {
     CApiDriverHost* driverHost = m_pPrintHost->GetDriverHost();
-    return driverHost != nullptr ? driverHost->GetHostInfo() : nullptr;
+    const HostInfoRecord* hostInfo = driverHost != nullptr ? driverHost->GetHostInfo() : nullptr;
+    if (hostInfo == nullptr)
+        return std::nullopt;
+    return *hostInfo;
 }
 
 UniqueApiObject<CApiObjClip> CWatermark::CreatePrintableClip() const {

@@ -23,7 +23,8 @@ struct PreparedImage {
     TrueSize size;  // not from its pixels, which may have been made at least one on each side
 };
 
-// The print-time feature set. It only reads the host's records; the host calls it from one thread at a time.
+// The print-time feature set. It only reads the host's records; the host calls it from one thread at a time. The host
+// may move its records while the module calls it, so each one is copied as soon as the host hands it over.
 class CWatermark final : public CApiWatermark {
 public:
     CWatermark();
@@ -51,7 +52,7 @@ private:
     void DrawBetweenBeginAndEnd();
     uint32_t DrawPage();
     PageTurn FetchPageTurn() const;
-    const HostInfoRecord* FetchHostInfo() const;
+    std::optional<HostInfoRecord> FetchHostInfo() const;
     UniqueApiObject<CApiObjClip> CreatePrintableClip() const;
     bool IsPostScript(const HostInfoRecord& hostInfo) const;
     void Submit(const HostInfoRecord& hostInfo, const PathDrawParams& params) const;
@@ -70,12 +71,12 @@ private:
     PreparedImage PrepareImage(ImageType type, int32_t angle) const;
     uint32_t DrawImage(ImageType type) const;
 
-    const DriverSettingsRecord* m_pDriverSettings = nullptr;
-    const WatermarkPrivateData* m_pPrivateData = nullptr;  // `m_BlockCopy`, or null without a block
+    const DriverSettingsRecord* m_pDriverSettings = nullptr;  // `m_SettingsCopy`, or null without the record
+    const WatermarkPrivateData* m_pPrivateData = nullptr;     // `m_BlockCopy`, or null without a block
     CApiPrintHost* m_pPrintHost = nullptr;
     CApiDrawObject* m_pDrawObject = nullptr;
     uint32_t m_UserValue = 0;
-    const DEVMODEW* m_pDevMode = nullptr;
+    const DEVMODEW* m_pDevMode = nullptr;  // `m_DevModeCopy`
     uint32_t m_OutputType = 0;
     RECT m_PrintableArea{};
     float m_Scale = 1;
@@ -87,6 +88,8 @@ private:
     std::vector<uint8_t> m_pOutline;
 
     WatermarkPrivateData m_BlockCopy{};
+    DriverSettingsRecord m_SettingsCopy{};
+    DEVMODEW m_DevModeCopy{};
     std::optional<TextOutline> m_ParsedOutline;
     int32_t m_WorkingAngle = 0;
 };

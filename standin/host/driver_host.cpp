@@ -1,6 +1,7 @@
 #include "standin/host/driver_host.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/bounded_string.h"
 #include "standin/host/loaded_module.h"
@@ -51,6 +52,14 @@ void DriverHost::CopyPreset(CApiCtrlSetCollection& collection, DeviceMode preset
     collection.SetHost(this);
     collection.InitPrivateData(this);
     collection.AttachHost(this);
+}
+
+void DriverHost::MoveHostInfo() {
+    InfoStorage moved(1, m_MovedInfo.empty() ? info : m_MovedInfo.front());
+    m_OldInfo = std::exchange(m_MovedInfo, std::move(moved));
+    DWORD previous = 0;
+    if (!m_OldInfo.empty())
+        VirtualProtect(m_OldInfo.data(), sizeof(HostInfoRecord), PAGE_NOACCESS, &previous);
 }
 
 void DriverHost::SetResolution(int16_t dotsPerInch) {
@@ -133,7 +142,9 @@ bool DriverHost::IsUserStoreReadOnly() {
 }
 
 HostInfoRecord* DriverHost::GetHostInfo() {
-    return Refuses(__func__) ? nullptr : &info;
+    if (Refuses(__func__))
+        return nullptr;
+    return m_MovedInfo.empty() ? &info : m_MovedInfo.data();
 }
 
 DriverSettingsRecord* DriverHost::GetDriverSettings() {

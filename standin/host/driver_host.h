@@ -40,6 +40,9 @@ public:
     void MoveDevMode(CApiCtrlSetCollection& collection);
     // Copies the settings of a saved device mode into the current one, as another page of the host does with a preset.
     void CopyPreset(CApiCtrlSetCollection& collection, DeviceMode preset);
+    // From now on hands out the info record from a buffer of its own, and puts it into a new one at each call: any
+    // access to the buffer of the call before faults, as with a host that replaces its records.
+    void MoveHostInfo();
 
     void SetResolution(int16_t dotsPerInch);
     void SetPaper(uint16_t index);
@@ -111,7 +114,11 @@ public:
     bool extraLargeUiFont = false;
 
 private:
+    using InfoStorage = std::vector<HostInfoRecord, PageAllocator<HostInfoRecord>>;
+
     std::vector<uint8_t> m_AnsiDefaultDevMode;
+    InfoStorage m_MovedInfo;
+    InfoStorage m_OldInfo;
 };
 
 class HostEnvironment final : public CApiHostEnvironment, public CallHook {

@@ -213,6 +213,8 @@ std::vector<uint8_t> PrintHost::PrepareOutline() {
 int32_t PrintHost::GetDataBlock(uint32_t kind, void* buffer) {
     if (Refuses(__func__) || kind != TextOutlineBlob::kDataBlockKind)
         return 0;
+    if (announcedOutlineSize)
+        return buffer == nullptr ? *announcedOutlineSize : 0;
     if (!m_PageOutline)
         m_PageOutline = outline ? *outline : PrepareOutline();
     if (buffer != nullptr)

@@ -43,6 +43,8 @@ public:
     std::optional<RECT> printableArea;
     std::optional<PrintPageInfo> pageInfo;
     std::optional<std::vector<uint8_t>> outline;
+    // Answered for the outline's size in place of its own, by a host that then copies nothing.
+    std::optional<int32_t> announcedOutlineSize;
 
 private:
     template <class Interface>

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/handles.h"
 #include "host/resource_ids.h"
 #include "standin/host/image_files.h"
@@ -70,6 +73,56 @@ TEST(ImageLoading, ReadsALongFileWhoseNameIsInNoCodePage) {
 
     for (const wchar_t* other : {path.c_str(), folder.Path().c_str(), L"CON", static_cast<const wchar_t*>(nullptr)})
         EXPECT_FALSE(image.LoadW(other, ImageType::Bmp) || image.IsValid());
+}
+
+// An editor that saves the picture while pages print it, in place or as a new file after deleting the old one.
+TEST(ImageLoading, LetsOthersWriteAndDeleteTheFileWhileItDecodesAndGivesAWholePictureOrNone) {
+    const TemporaryFolder folder;
+    constexpr int kSide = 400;  // several pieces of the file stream
+    const auto encode = [](COLORREF color) {
+        return standin::EncodeBmp({kSide, kSide, [color](int, int) { return color; }});
+    };
+    const standin::FileBytes versions[] = {encode(RGB(255, 0, 0)), encode(RGB(0, 0, 255))};
+    const std::wstring path = folder.Write(L"logo.bmp", versions[0]);
+
+    std::atomic<bool> printing = true;
+    int decoded = 0;
+    int mixed = 0;
+    std::thread printer{[&] {
+        for (int page = 0; page < 60; ++page) {
+            CRasterImage image;
+            if (!image.LoadW(path.c_str(), ImageType::Bmp))
+                continue;
+            ++decoded;
+            const PixelColor first = image.GetPixelColor(0, 0);
+            bool whole = first == RgbColor(255, 0, 0) || first == RgbColor(0, 0, 255);
+            for (int i = 0; i < kSide * kSide && whole; ++i)
+                whole = image.GetPixelColor(i % kSide, i / kSide) == first;
+            mixed += whole ? 0 : 1;
+        }
+        printing = false;
+    }};
+
+    int saves = 0;
+    int refused = 0;
+    for (; printing; ++saves) {
+        const bool inPlace = saves % 4 < 2;
+        if (!inPlace && !DeleteFileW(path.c_str()))
+            ++refused;
+        // A deleted file keeps its name until the last handle to it is closed.
+        UniqueHandle file;
+        do {
+            file = OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                       inPlace ? OPEN_EXISTING : CREATE_NEW, 0, nullptr));
+        } while (!file && !inPlace);
+        const standin::FileBytes& bytes = versions[saves % 2];
+        DWORD written = 0;
+        refused += !file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+    printer.join();
+    EXPECT_EQ(refused, 0) << saves;
+    EXPECT_EQ(mixed, 0) << decoded;
+    EXPECT_GT(decoded, 0);
 }
 
 TEST(ImageLoading, ReadsAPngResource) {

@@ -1,9 +1,15 @@
+#include <malloc.h>
+
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <set>
 
+#include "base/bounded_string.h"
+#include "standin/host/image_files.h"
 #include "tests/output/print_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -12,21 +18,29 @@ using testing::SizeIs;
 
 namespace {
 size_t g_Allocations = 0;
+size_t g_LargestAllocation = 0;
+size_t g_LiveBytes = 0;
 bool g_OutOfMemory = false;
 }  // namespace
 
 void* operator new(size_t size) {
     ++g_Allocations;
+    g_LargestAllocation = std::max(g_LargestAllocation, size);
     void* memory = g_OutOfMemory ? nullptr : std::malloc(std::max<size_t>(size, 1));
-    return memory != nullptr ? memory : throw std::bad_alloc{};
+    if (memory == nullptr)
+        throw std::bad_alloc{};
+    g_LiveBytes += _msize(memory);
+    return memory;
 }
 
 void operator delete(void* memory) noexcept {
+    if (memory != nullptr)
+        g_LiveBytes -= _msize(memory);
     std::free(memory);
 }
 
 void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace {
@@ -109,6 +123,95 @@ TEST_F(PageOperation, EndsEveryDrawingThatItBegan) {
 
     printer.onCall = [](std::string_view) -> bool { throw 1; };
     EXPECT_EQ(Output(2), 1U);
+}
+
+TEST_F(PageOperation, TakesNoOutlineLargerThanAnyTextsAndKeepsNoLargeOneAfterThePage) {
+    for (const int32_t size : {INT32_MAX, TextOutline::kMostBytes + 1}) {
+        printer.announcedOutlineSize = size;
+        g_LargestAllocation = 0;
+        EXPECT_THAT(Print().items, IsEmpty()) << size;
+        EXPECT_LT(g_LargestAllocation, size_t{1} << 20);
+        EXPECT_THAT(calls, Not(Contains("CreatePath")));
+    }
+
+    // As many points as the longest text may have, which the page draws and then lets go.
+    printer.announcedOutlineSize.reset();
+    standin::Polygon points(100'000);
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = {static_cast<LONG>(i % 400), static_cast<LONG>(i / 400)};
+    printer.outline = standin::MakeOutlineBlob({{points}});
+    const size_t before = g_LiveBytes;
+    EXPECT_THAT(PrintPaths(), SizeIs(1));
+    EXPECT_LT(g_LiveBytes, before + 64 * 1024);
+}
+
+// A host may put its device mode and its info record into new buffers whenever the module calls it. The old ones fault
+// from then on.
+TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsRecordsInAnyCall) {
+    const TemporaryFolder folder;
+    const std::wstring picture = folder.Write(
+        L"logo.bmp", standin::EncodeBmp({4, 2, [](int x, int) { return x == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255); }}));
+    const struct {
+        const char* name;
+        uint32_t outputType;
+        bool landscape;
+        bool isImage;
+    } pages[] = {
+        {"a red text in PostScript", kOutputPostScript, false, false},
+        {"a red text on a turned page", 0, true, false},
+        {"an image", kOutputPostScript, true, true},
+    };
+    block.Color = RGB(255, 0, 0);
+    block.Copies = 2;
+    block.Spacing = 10;
+    block.ImageScale = block.ImageIntensity = 100;
+    CopyToField(block.ImagePath, picture);
+    driver.MoveHostInfo();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        printer.outputType = page.outputType;
+        driver.SetLandscape(page.landscape);
+        driver.Watermark()->IsImage = page.isImage;
+
+        std::set<std::string> slots;
+        const auto record = [&slots](std::string_view slot) {
+            slots.emplace(slot);
+            return false;
+        };
+        printer.onCall = driver.onCall = record;
+        const standin::PrintedPage alone = Print();
+        ASSERT_THAT(alone.items, Not(IsEmpty()));
+
+        for (const std::string& moving : slots) {
+            SCOPED_TRACE(moving);
+            const auto move = [this, &moving](std::string_view slot) {
+                if (slot == moving) {
+                    driver.devMode.Move();
+                    driver.devMode.SealOldBuffer();
+                    driver.MoveHostInfo();
+                }
+                return false;
+            };
+            printer.onCall = driver.onCall = move;
+            const standin::PrintedPage moved = Print();
+            ASSERT_EQ(moved.items.size(), alone.items.size());
+            EXPECT_EQ(moved.All<std::string>(), alone.All<std::string>());
+            const auto paths = moved.All<standin::FilledPath>();
+            const auto alonePaths = alone.All<standin::FilledPath>();
+            for (size_t i = 0; i < paths.size(); ++i) {
+                EXPECT_EQ(paths[i].polygons, alonePaths[i].polygons);
+                EXPECT_EQ(paths[i].color, alonePaths[i].color);
+                EXPECT_EQ(paths[i].pattern, alonePaths[i].pattern);
+            }
+            const auto bitmaps = moved.All<standin::DrawnBitmap>();
+            const auto aloneBitmaps = alone.All<standin::DrawnBitmap>();
+            for (size_t i = 0; i < bitmaps.size(); ++i) {
+                EXPECT_EQ(std::memcmp(&bitmaps[i].params, &aloneBitmaps[i].params, sizeof bitmaps[i].params), 0);
+                EXPECT_EQ(bitmaps[i].bits, aloneBitmaps[i].bits);
+            }
+        }
+        EXPECT_GT(slots.size(), 15U);
+    }
 }
 
 TEST_F(PageOperation, CopiesStringsByTheHostsConventions) {

@@ -83,6 +83,17 @@ TEST_F(TextWatermark, DrawsNothingFromAnOutlineThatDoesNotFitItsBlock) {
     }
 }
 
+TEST_F(TextWatermark, AnOutlineInWhichNoPointEndsASubpathIsNoOutline) {
+    printer.outputType = kOutputPostScript;
+    printer.outline->back() = 0xFE;
+    const std::vector<uint8_t> noPoints = standin::MakeOutlineBlob({});
+    for (const std::vector<uint8_t>& outline : {*printer.outline, noPoints}) {
+        printer.outline = outline;
+        EXPECT_THAT(Print().items, IsEmpty()) << outline.size();
+        EXPECT_THAT(calls, testing::Not(Contains("CreatePath")));
+    }
+}
+
 TEST_F(TextWatermark, AnOutlineThatTheHostFailsToCopyIsNoOutline) {
     printer.outputType = kOutputPostScript;
     block.Copies = 3;

@@ -30,3 +30,10 @@ if package=$(dpkg-query -S "$library" 2>/dev/null); then
     release=$(dpkg-query -W -f '${Version}' "$package")
     grep -qF "GCC ${release%%-*} ($package $release)" <<<"$versions" || fail "no GCC of $package $release in: $versions"
 fi
+
+# Print objects may run side by side, and libjpeg-turbo's SIMD dispatcher notes what the processor offers from whichever
+# thread decodes a JPEG: each thread keeps its own note. GCC for MinGW emulates thread-local variables, by these names.
+"$OBJDUMP" -t "$DIST/VlWMark.dll" >symbols
+for note in simd_support simd_huffman; do
+    grep -q "__emutls_v\.$note\$" symbols || fail "libjpeg-turbo's $note is one variable for all threads"
+done

@@ -6,7 +6,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 mkdir -p "$scratch/project/build/deps/lib" "$scratch/bin"
 cp "$dev" "$scratch/project/dev"
-touch "$scratch/project/build/deps/image-libraries.done" "$scratch/project/build/deps/lib/libjpeg.a"
+# The libraries count as built the way that this ./dev builds them, as they are in the project's own tree.
+cp "$(dirname "$dev")/build/deps/image-libraries.done" "$scratch/project/build/deps/"
+touch "$scratch/project/build/deps/lib/libjpeg.a"
 cat >"$scratch/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 if [[ $1 == --preset ]]; then
