@@ -12,7 +12,9 @@ deps=$project/build/deps
 mkdir -p "$deps/lib" "$scratch/bin"
 cp "$dev" "$project/dev"
 cp "$presets" "$project/CMakePresets.json"
-touch "$deps/image-libraries.done" "$deps/lib/libjpeg.a" "$deps/lib/libpng16.a" "$deps/lib/libgif.a"
+# The libraries count as built the way that this ./dev builds them, as they are in the project's own tree.
+cp "$(dirname "$dev")/build/deps/image-libraries.done" "$deps/"
+touch "$deps/lib/libjpeg.a" "$deps/lib/libpng16.a" "$deps/lib/libgif.a"
 for library in libpng giflib; do
     mkdir -p "$deps/licences/$library"
     echo "the licence of $library" >"$deps/licences/$library/LICENSE"
