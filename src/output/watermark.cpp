@@ -3,6 +3,7 @@
 #include "output/watermark.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "base/bounded_string.h"
@@ -48,14 +49,19 @@ bool CWatermark::FetchHostRecords(CApiPrintHost* printHost) {
     CApiDriverHost* driverHost = printHost != nullptr ? printHost->GetDriverHost() : nullptr;
     if (driverHost == nullptr)
         return false;
+    // Each record is read as far as the host promises it: the settings up to their last named field, which is short of
+    // the record's packed size, and the public device mode up to its own size.
     const DriverSettingsRecord* settings = driverHost->GetDriverSettings();
-    if (settings != nullptr)
-        m_SettingsCopy = *settings;
+    if (settings != nullptr) {
+        m_SettingsCopy = {};
+        std::memcpy(&m_SettingsCopy, settings, kLeastDriverSettingsSize);
+    }
     m_pDriverSettings = settings != nullptr ? &m_SettingsCopy : nullptr;
     const DEVMODEW* devMode = driverHost->GetDevMode();
     if (devMode == nullptr)
         return false;
-    m_DevModeCopy = *devMode;
+    m_DevModeCopy = {};
+    std::memcpy(&m_DevModeCopy, devMode, std::min<size_t>(devMode->dmSize, sizeof m_DevModeCopy));
     m_pDevMode = &m_DevModeCopy;
     const auto devModeStart = reinterpret_cast<uintptr_t>(devMode);
     const size_t devModeSize = size_t{devMode->dmSize} + devMode->dmDriverExtra;

@@ -148,7 +148,10 @@ HostInfoRecord* DriverHost::GetHostInfo() {
 }
 
 DriverSettingsRecord* DriverHost::GetDriverSettings() {
-    return Refuses(__func__) ? nullptr : devMode.Find<DriverSettingsRecord>(kDriverSettingsBlockId);
+    if (Refuses(__func__))
+        return nullptr;
+    return settingsElsewhere != nullptr ? settingsElsewhere
+                                        : devMode.Find<DriverSettingsRecord>(kDriverSettingsBlockId);
 }
 
 const DeviceCapabilityRecord* DriverHost::GetDeviceRecord() {

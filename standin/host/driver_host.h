@@ -32,6 +32,8 @@ public:
     virtual ~DriverHost() = default;
 
     DriverSettingsRecord& Settings() { return *devMode.Find<DriverSettingsRecord>(kDriverSettingsBlockId); }
+    // When set, what `GetDriverSettings` hands out in place of the device mode's block, as a host of shorter records.
+    DriverSettingsRecord* settingsElsewhere = nullptr;
     WatermarkPrivateData* Watermark() { return devMode.Find<WatermarkPrivateData>(kWatermarkBlockId); }
     // Replaces the watermark block by a zero-filled one of the current version.
     WatermarkPrivateData& ResetWatermark();

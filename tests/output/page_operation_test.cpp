@@ -9,6 +9,7 @@
 #include "base/bounded_string.h"
 #include "standin/host/image_files.h"
 #include "tests/output/print_fixture.h"
+#include "tests/support/guarded_buffer.h"
 #include "tests/support/temporary_folder.h"
 
 using testing::Contains;
@@ -97,6 +98,16 @@ TEST_F(PageOperation, ReadsNoMoreOfTheBlockThanItsSizeAndNeverWritesIt) {
     EXPECT_THAT(PrintPaths(), SizeIs(1));
     block.Header.BlockSize = offsetof(WatermarkPrivateData, Copies);
     EXPECT_THAT(PrintPaths(), IsEmpty());
+}
+
+// The host promises the settings up to their last named field, and the public device mode up to its own size.
+TEST_F(PageOperation, ReadsTheHostsRecordsNoFurtherThanTheyArePromised) {
+    driver.SetLandscape(true);
+    const auto expected = PrintPaths().at(0).polygons;
+    const GuardedBuffer settings{
+        std::span{reinterpret_cast<const uint8_t*>(&driver.Settings()), kLeastDriverSettingsSize}};
+    driver.settingsElsewhere = settings.As<DriverSettingsRecord>();
+    EXPECT_EQ(PrintPaths().at(0).polygons, expected);
 }
 
 TEST_F(PageOperation, DrawsNothingWithoutTheHostsRecords) {
