@@ -154,6 +154,17 @@ private:
         jpeg_read_header(&m_Jpeg, TRUE);
         if (m_Jpeg.out_color_space != JCS_CMYK)
             m_Jpeg.out_color_space = JCS_EXT_BGR;
+        // What the decode would refuse only once it starts: a colour space that it cannot convert, and components whose
+        // sampling does not divide the largest. The header check stops before the decode starts, so it refuses them
+        // here, as the decode does.
+        if (m_Jpeg.jpeg_color_space == JCS_UNKNOWN)
+            Fail();
+        for (int index = 0; index < m_Jpeg.num_components; ++index) {
+            const jpeg_component_info& component = m_Jpeg.comp_info[index];
+            if (m_Jpeg.max_h_samp_factor % component.h_samp_factor != 0 ||
+                m_Jpeg.max_v_samp_factor % component.v_samp_factor != 0)
+                Fail();
+        }
     }
 
     Density GetDensity() const {

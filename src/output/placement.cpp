@@ -1,5 +1,7 @@
 #include "output/placement.h"
 
+#include <algorithm>
+
 #include "base/angles.h"
 #include "base/rounding.h"
 #include "host/print_host.h"
@@ -47,7 +49,7 @@ std::vector<POINT> CopyCentres(POINT centre, int32_t angle, int32_t copies, int3
     for (const double direction : {-1.0, 1.0}) {
         POINT point = centre;
         LONG& moving = IsMostlyHorizontal(angle) ? point.y : point.x;
-        for (int32_t copy = 0; copy < copies / 2; ++copy) {
+        for (int32_t copy = 0; copy < std::min(copies / 2, kMostCopiesEachWay); ++copy) {
             const double step = copy == 0 && !odd ? spacing / 2.0 : spacing;
             moving = TruncateToInt(moving + direction * step);
             centres.push_back(point);

@@ -26,6 +26,11 @@ void MakeHalftone(CApiObjBrush& brush, COLORREF color, bool stripes) {
 }  // namespace
 
 void CWatermark::DrawTextCopies() {
+    // The points are the page's alone, also when a copy fails.
+    struct Release {
+        std::optional<TextOutline>& outline;
+        ~Release() { outline.reset(); }
+    } const release{m_ParsedOutline};
     if (!FetchOutline())
         return;
 
@@ -40,7 +45,6 @@ void CWatermark::DrawTextCopies() {
     const int32_t spacing = SpacingInPixels(block.Spacing, m_pDevMode->dmYResolution, m_Scale);
     for (const POINT copy : CopyCentres(centre, m_WorkingAngle, block.Copies, spacing))
         DrawTextOutline(copy.x, copy.y);
-    m_ParsedOutline.reset();
 }
 
 bool CWatermark::FetchOutline() {

@@ -73,8 +73,8 @@ bool CWatermark::FetchHostRecords(CApiPrintHost* printHost) {
     m_pPrintHost = printHost;
     // A block in the device mode that the host gave is bounded by it. One outside, as after the host moved its device
     // mode while it looked for the block, has only its own size; the buffer left behind is not touched.
-    const bool inDevMode = reinterpret_cast<uintptr_t>(block) - devModeStart < devModeSize;
-    m_BlockCopy = ReadWatermarkBlock(block, inDevMode ? devMode : nullptr);
+    const size_t offset = reinterpret_cast<uintptr_t>(block) - devModeStart;
+    m_BlockCopy = ReadWatermarkBlockWithin(block, offset < devModeSize ? devModeSize - offset : sizeof m_BlockCopy);
     m_pPrivateData = &m_BlockCopy;
     return true;
 }

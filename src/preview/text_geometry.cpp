@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "store/output_rules.h"
 
 namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kMillimetresPerTenthOfInch = 2.54;
-
-// The settings page allows 20 copies; this only keeps a damaged count from stalling the paint.
-constexpr int32_t kMostCopiesEachWay = 50;
 
 }  // namespace
 

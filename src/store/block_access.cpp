@@ -25,8 +25,13 @@ size_t UsableBlockSize(const void* block, const DEVMODEW* devMode, size_t limit)
 }
 
 WatermarkPrivateData ReadWatermarkBlock(const void* block, const DEVMODEW* devMode) {
+    return ReadWatermarkBlockWithin(block, UsableBlockSize(block, devMode));
+}
+
+WatermarkPrivateData ReadWatermarkBlockWithin(const void* block, size_t available) {
     WatermarkPrivateData copy{};
-    std::memcpy(&copy, block, UsableBlockSize(block, devMode));
+    const size_t usable = available < sizeof(PrivateBlockHeader) ? 0 : UsableBlockSize(block, nullptr, available);
+    std::memcpy(&copy, block, std::min(usable, sizeof copy));
     Terminate(copy.WatermarkName);
     Terminate(copy.Text);
     Terminate(copy.FontFace);

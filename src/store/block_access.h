@@ -12,3 +12,5 @@ size_t UsableBlockSize(const void* block, const DEVMODEW* devMode, size_t limit 
 
 // A copy of the usable bytes, the rest being zero. Every text but `PageList` ends inside its field.
 WatermarkPrivateData ReadWatermarkBlock(const void* block, const DEVMODEW* devMode);
+// The same for a block of which `available` bytes may be read, as far as its header claims.
+WatermarkPrivateData ReadWatermarkBlockWithin(const void* block, size_t available);

@@ -6,6 +6,10 @@
 
 #include "host/driver_host.h"
 
+// The copies of a text on each side of the middle one, in print and preview. The settings page allows 20 copies; this
+// keeps a damaged count in a device mode from stalling a page.
+inline constexpr int32_t kMostCopiesEachWay = 50;
+
 // The first entry of the host's device table, or null.
 const DeviceCapabilityRecord* GetDeviceCapabilities(CApiDriverHost& host);
 

@@ -225,6 +225,32 @@ TEST_F(PageOperation, DrawsTheSamePageWhenTheHostMovesItsRecordsInAnyCall) {
     }
 }
 
+// Memory that runs out while the copies are made costs the page, not the memory of the points after it.
+TEST_F(PageOperation, KeepsNoOutlineAfterAPageThatRanOutOfMemory) {
+    standin::Polygon points(100'000);
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = {static_cast<LONG>(i % 400), static_cast<LONG>(i / 400)};
+    printer.outline = standin::MakeOutlineBlob({{points}});
+    Print();
+    const size_t before = g_LiveBytes;
+    driver.onCall = [](std::string_view slot) {
+        g_OutOfMemory = g_OutOfMemory || slot == "GetHostInfo";
+        return false;
+    };
+    Print();
+    g_OutOfMemory = false;
+    driver.onCall = nullptr;
+    EXPECT_LE(g_LiveBytes, before);
+}
+
+// A count of copies from a damaged device mode is bounded as the preview bounds it.
+TEST_F(PageOperation, DrawsNoMoreCopiesThanThePreviewShows) {
+    for (const auto& [copies, drawn] : {std::pair{int16_t{20}, 20U}, {int16_t{32767}, 101U}, {int16_t{32766}, 100U}}) {
+        block.Copies = copies;
+        EXPECT_THAT(PrintPaths(), SizeIs(drawn)) << copies;
+    }
+}
+
 TEST_F(PageOperation, CopiesStringsByTheHostsConventions) {
     char narrow[8];
     watermark.CopyString(narrow, L"\u20AC5", 1);
