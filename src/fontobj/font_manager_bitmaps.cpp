@@ -101,13 +101,34 @@ void DrawPasses(Output textOut, const TextRun& run, const Char* text, size_t cou
         drawAt(place, run.options & ~UINT{ETO_OPAQUE});
 }
 
-// One pixel more to the right and downward.
-void Thicken(const TextRun& run) {
+// One pixel more to the right and downward, of the text that the first pass drew: `narrow` where it went through the
+// code page.
+void Thicken(const TextRun& run, const std::optional<std::string>& narrow) {
     SetBkMode(run.dc, TRANSPARENT);
     for (const POINT shift : {POINT{0, 1}, POINT{1, 0}, POINT{1, 1}}) {
-        ExtTextOutW(run.dc, run.place.x + shift.x, run.place.y + shift.y, run.options, run.rectangle, run.text.data(),
-                    static_cast<UINT>(run.text.size()), run.spacing);
+        const POINT place{run.place.x + shift.x, run.place.y + shift.y};
+        if (narrow) {
+            ExtTextOutA(run.dc, place.x, place.y, run.options, run.rectangle, narrow->data(),
+                        static_cast<UINT>(narrow->size()), run.spacing);
+        } else {
+            ExtTextOutW(run.dc, place.x, place.y, run.options, run.rectangle, run.text.data(),
+                        static_cast<UINT>(run.text.size()), run.spacing);
+        }
     }
+}
+
+// The bytes that the narrow call draws for a text that goes through the code page, else none.
+std::optional<std::string> NarrowlyDrawnString(const SelectedFont& font, std::wstring_view text) {
+    if (!NeedsNarrowDrawing())
+        return std::nullopt;
+    std::string bytes;
+    for (const wchar_t character : text) {
+        const std::optional<std::string> drawn = NarrowlyDrawnText(font, character);
+        if (!drawn)
+            return std::nullopt;
+        bytes += *drawn;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -131,14 +152,25 @@ uint32_t CFontManager::GetStringBitmap(const wchar_t* text, uint16_t count, void
     return WithSelectedFont(0U, [&](const SelectedFont& font) {
         const std::optional<TextExtent> largest = LargestExtent();
         const bool glyphIndices = font.Has(FontDescription::kGlyphIndices);
+        // A string goes through the code page as its glyphs do, so that it draws and advances as they do.
+        const std::optional<std::string> narrow =
+            text != nullptr ? NarrowlyDrawnString(font, {text, count}) : std::nullopt;
         SIZE measured{};
-        if (text == nullptr || !largest || !MeasureString(font.dc, {text, count}, glyphIndices, measured))
+        const bool sized = narrow ? GetTextExtentPoint32A(font.dc, narrow->data(), static_cast<int>(narrow->size()),
+                                                          &measured) != FALSE
+                                  : text != nullptr && MeasureString(font.dc, {text, count}, glyphIndices, measured);
+        if (!largest || !sized)
             return 0U;
         const TextExtent extent{measured.cx, measured.cy, largest->ascent, measured.cx};
         const UINT options = ETO_RTLREADING | (glyphIndices ? ETO_GLYPH_INDEX : 0);
-        return Rasterize(
-            font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
-            [&](HDC dc, POINT place) { ExtTextOutW(dc, place.x, place.y, options, nullptr, text, count, nullptr); });
+        return Rasterize(font, LayOutCell(extent, font, kStringCellMargin), {buffer, size, metrics},
+                         [&](HDC dc, POINT place) {
+                             if (narrow)
+                                 ExtTextOutA(dc, place.x, place.y, options, nullptr, narrow->data(),
+                                             static_cast<UINT>(narrow->size()), nullptr);
+                             else
+                                 ExtTextOutW(dc, place.x, place.y, options, nullptr, text, count, nullptr);
+                         });
     });
 }
 
@@ -163,7 +195,7 @@ void CFontManager::DrawGlyph(const SelectedFont& font, HDC dc, POINT place, wcha
 
     const DeviceInfoRecord* device = m_pDeviceContext->GetDeviceInfo();
     if (device != nullptr && device->ThickensGlyphs() && !font.Has(FontDescription::kSemibold))
-        Thicken(run);
+        Thicken(run, DrawsNarrow(font) ? NarrowlyDrawnString(font, run.text) : std::nullopt);
 }
 
 void CFontManager::DrawTextBoldW(const SelectedFont& font, const TextRun& run) {

@@ -86,9 +86,13 @@ private:
             raster.XPixelsPerMeter = static_cast<int32_t>(std::min<png_uint_32>(across, INT32_MAX));
             raster.YPixelsPerMeter = static_cast<int32_t>(std::min<png_uint_32>(down, INT32_MAX));
         } else if (across != down) {
+            // At least a dot per inch, so that a very coarse axis is no resolution of none, which would be the default.
             const double finer = kDefaultDotsPerInch / kMetersPerInch / std::max(across, down);
-            raster.XPixelsPerMeter = static_cast<int32_t>(std::lround(finer * across));
-            raster.YPixelsPerMeter = static_cast<int32_t>(std::lround(finer * down));
+            const auto perMeter = [&](png_uint_32 aspect) {
+                return static_cast<int32_t>(std::max(std::lround(finer * aspect), std::lround(1 / kMetersPerInch)));
+            };
+            raster.XPixelsPerMeter = perMeter(across);
+            raster.YPixelsPerMeter = perMeter(down);
         }
     }
 

@@ -61,6 +61,10 @@ FileBytes EncodeBmp(const Picture& picture) {
 }
 
 FileBytes EncodeJpeg(const Picture& picture) {
+    return EncodeJpeg(picture, 4);
+}
+
+FileBytes EncodeJpeg(const Picture& picture, int components) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors);
@@ -71,8 +75,8 @@ FileBytes EncodeJpeg(const Picture& picture) {
 
     jpeg.image_width = picture.width;
     jpeg.image_height = picture.height;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_EXT_RGBX;
+    jpeg.input_components = components;
+    jpeg.in_color_space = components == 4 ? JCS_EXT_RGBX : JCS_UNKNOWN;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 90, TRUE);
     if (picture.dotsPerInch != 0) {
@@ -81,7 +85,9 @@ FileBytes EncodeJpeg(const Picture& picture) {
     }
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < picture.height; ++y) {
-        std::vector<uint32_t> row = RgbaRow(picture, y);
+        // Other components than colours are mid grey.
+        std::vector<uint32_t> row =
+            components == 4 ? RgbaRow(picture, y) : std::vector<uint32_t>(picture.width, 0x80808080);
         auto* line = reinterpret_cast<JSAMPROW>(row.data());
         jpeg_write_scanlines(&jpeg, &line, 1);
     }

@@ -26,6 +26,8 @@ inline constexpr uint32_t kClearPixel = 0xFF000000;
 
 FileBytes EncodeBmp(const Picture& picture);
 FileBytes EncodeJpeg(const Picture& picture);
+// Of that many components, colours for 4, of no known colour space for others.
+FileBytes EncodeJpeg(const Picture& picture, int components);
 FileBytes EncodePng(const Picture& picture);
 
 // The start of a PNG file that claims a colour picture of that size, up to where its pixels would begin: what a reader

@@ -99,8 +99,8 @@ void ExpectPrintablePicture(standin::DriverHost& driver, CApiWatermark& watermar
     block = chosen;
     if (!shown) {
         throw std::runtime_error("the module cannot print the picture in " + ToUtf8(FieldText(block.ImagePath)) +
-                                 ": it is of another type than its name gives (BMP, GIF, JPEG or PNG), its header is "
-                                 "damaged, or it has more pixels than the module takes");
+                                 ": it is of another type than its name gives (BMP, GIF, JPEG or PNG), it is damaged, "
+                                 "or it has more pixels than the module takes");
     }
 }
 

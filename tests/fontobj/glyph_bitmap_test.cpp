@@ -103,6 +103,20 @@ TEST_P(GlyphBitmaps, GoThroughTheCodePageWhereTheWindowsVersionAsksForIt) {
     }
 }
 
+// A string draws and advances as its glyphs do, through the code page too, and a thickening device thickens what was
+// drawn.
+TEST_P(GlyphBitmaps, AStringAndAThickenedGlyphAreDrawnAsTheirGlyphs) {
+    for (const std::wstring_view text : {std::wstring_view{L"\u0416\u0416"}, std::wstring_view{L"AW\u20AC"}}) {
+        int32_t glyphs = 0;
+        for (const wchar_t character : text)
+            glyphs += Drawn(character).metrics.gmCellIncX;
+        EXPECT_EQ(DrawnString(text).metrics.gmCellIncX, glyphs) << std::hex << int{text[0]};
+    }
+    const RECT thin = InkOf(Drawn(L'\u0416'));
+    font.Context().deviceInfo.ThickeningLevel = 1001;
+    EXPECT_THAT(InkOf(Drawn(L'\u0416')), IsBox(Grown(thin, 0, 0, 1, 1)));
+}
+
 // A symbol font takes a symbol as its low byte or as the private-use character above it, as the outlines do.
 TEST_P(GlyphBitmaps, OfASymbolFontAreTheGlyphsOfItsOutlines) {
     constexpr wchar_t kSymbolFace[] = L"Wingdings";

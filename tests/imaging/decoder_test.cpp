@@ -130,30 +130,6 @@ TEST(Decoders, CheckAHeaderAsTheyDecodeIt) {
     EXPECT_FALSE(Decoded(standin::PngHeader(11585, 11585), Png).IsValid()) << "it has no pixels";
 }
 
-// A JPEG of two components, whose colour space cannot be converted.
-FileBytes TwoComponentJpeg() {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct jpeg{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = jpeg.image_height = 16;
-    jpeg.input_components = 2;
-    jpeg.in_color_space = JCS_UNKNOWN;
-    jpeg_set_defaults(&jpeg);
-    jpeg_start_compress(&jpeg, TRUE);
-    std::vector<uint8_t> row(2 * 16, 128);
-    for (JSAMPROW line = row.data(); jpeg.next_scanline < jpeg.image_height;)
-        jpeg_write_scanlines(&jpeg, &line, 1);
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    FileBytes file(bytes, bytes + size);
-    std::free(bytes);
-    return file;
-}
-
 // Components whose sampling does not divide the largest: luma 3 x 2, one chroma 2 x 1.
 FileBytes UnevenlySampledJpeg() {
     FileBytes file = standin::EncodeJpeg({32, 32, [](int, int) { return 0x808080U; }});
@@ -165,7 +141,9 @@ FileBytes UnevenlySampledJpeg() {
 
 // What the decode refuses once it has started is refused by the header check too.
 TEST(Decoders, CheckAJpegHeaderForWhatTheDecodeRefusesOnceItStarts) {
-    for (const FileBytes& file : {TwoComponentJpeg(), UnevenlySampledJpeg()}) {
+    // Two components have no colour space that could be converted.
+    const FileBytes twoComponents = standin::EncodeJpeg({16, 16, [](int, int) { return 0x808080U; }}, 2);
+    for (const FileBytes& file : {twoComponents, UnevenlySampledJpeg()}) {
         EXPECT_FALSE(Decoded(file, Jpeg).IsValid());
         EXPECT_FALSE(CRasterImage::CanDecodeHeader(file, Jpeg));
     }

@@ -213,9 +213,11 @@ TEST_F(ImageWatermark, KeepsThePixelShapeOfAPngWithoutAUnit) {
         int across, down;
         LONG width, height;
     };
-    const Case cases[] = {{2, 1, 125, 125}, {1, 2, 250, 62}, {3, 1, 125, 187}, {7, 7, 125, 62}, {0, 0, 125, 62}};
+    // The last is coarser than a dot per inch across, which stays a dot per inch.
+    const Case cases[] = {{2, 1, 125, 125}, {1, 2, 250, 62}, {3, 1, 125, 187},
+                          {7, 7, 125, 62},  {0, 0, 125, 62}, {1, 200, 2400, 62}};
     for (const auto [across, down, width, height] : cases) {
-        standin::Picture picture = Marked(40, 20, 0);
+        standin::Picture picture = Marked(across == 1 && down == 200 ? 8 : 40, 20, 0);
         picture.aspectAcross = across;
         picture.aspectDown = down;
         Choose(L"fax.png", standin::EncodePng(picture));

@@ -246,7 +246,7 @@ private:
     bool HasUnsavedEdits() const;
 
     // The image file (image)
-    bool CheckImageFile();
+    bool CheckImageFile(bool chosenAnew = false);
     bool IsImagePathEdited() const;
     void AdoptImageFile(const std::wstring& path);
     void BrowseImageFile();

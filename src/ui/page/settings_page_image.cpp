@@ -77,7 +77,7 @@ std::optional<std::wstring> AskForImageFile(HWND owner) {
 
 // True for an empty path, and for one that the current watermark has now taken as its image. A file that is no picture
 // of its type, or one that the print refuses by its header, counts as one that cannot be opened.
-bool ApiControlSetWatermark::CheckImageFile() {
+bool ApiControlSetWatermark::CheckImageFile(bool chosenAnew) {
     if (m_pCurrentWM == nullptr)
         return false;
     const std::wstring path = TrimmedItemText(IDC_IMAGE_PATH, kTextCapacity);
@@ -88,8 +88,9 @@ bool ApiControlSetWatermark::CheckImageFile() {
     const bool supported = type != ImageType::None;
     // A path that the user gives must also lead to a picture that the print can take. One that the watermark already
     // has stays, so that its other settings can still be saved.
-    const bool printable = supported && (IsImagePathEdited() ? CRasterImage::CanLoadHeaderW(path.c_str(), type)
-                                                             : CanReadFile(path.c_str()));
+    const bool printable =
+        supported && (chosenAnew || IsImagePathEdited() ? CRasterImage::CanLoadHeaderW(path.c_str(), type)
+                                                        : CanReadFile(path.c_str()));
     if (printable) {
         AdoptImageFile(path);
         return true;
@@ -139,8 +140,8 @@ void ApiControlSetWatermark::BrowseImageFile() {
     if (!path || selection != m_SelectionSerial)
         return;
     SetItemText(m_hDlg, IDC_IMAGE_PATH, path->c_str());
-    // Also for the same path: its file may have been missing until now.
-    if (CheckImageFile())
+    // Also for the same path: its file may have been missing or changed until now, and the user has chosen it.
+    if (CheckImageFile(true))
         ShowChangedContent();
 }
 

@@ -1,5 +1,9 @@
 // Choosing, creating, saving and deleting watermarks.
 
+#include <dlgs.h>
+
+#include <filesystem>
+
 #include "standin/host/image_files.h"
 #include "tests/ui/page/page_fixture.h"
 
@@ -229,6 +233,25 @@ TEST_F(PageList, AStoredPictureThatCannotPrintIsKept) {
     page->Paste(IDC_IMAGE_PATH, folder.Write(L"other.png", standin::PngHeader(11586, 11586)));
     dialogs.Answer(IDOK);
     page->Click(IDC_SAVE);
+    ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
+}
+
+// Chosen in the file dialog, the picture that the watermark has is one that the user gives, and is checked as one.
+TEST_F(PageList, APictureChosenAgainIsCheckedAgain) {
+    WMSettingsRecord poster = ImageMark(L"Poster");
+    StoreUsers({poster});
+    Choose(L"Poster");
+    Open();
+    folder.Write(L"logo.bmp", standin::PngHeader(11586, 11586));
+    dialogs.Handle([&](HWND dialog) {
+        SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, poster.ImagePath);
+        ModalDialogs::Press(dialog, IDOK);
+    });
+    dialogs.Answer(IDOK);
+    // The dialog moves the process into the picture's folder, which could then not be removed.
+    const std::filesystem::path directory = std::filesystem::current_path();
+    page->Click(IDC_BROWSE);
+    std::filesystem::current_path(directory);
     ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
 }
 
