@@ -106,18 +106,22 @@ TEST(ImageLoading, LetsOthersWriteAndDeleteTheFileWhileItDecodesAndGivesAWholePi
     int saves = 0;
     int refused = 0;
     for (; printing; ++saves) {
-        const bool inPlace = saves % 4 < 2;
-        if (!inPlace && !DeleteFileW(path.c_str()))
-            ++refused;
-        // A deleted file keeps its name until the last handle to it is closed.
+        const bool deleted = saves % 4 >= 2 && DeleteFileW(path.c_str());
+        refused += saves % 4 >= 2 && !deleted ? 1 : 0;
+        // A deleted file keeps its name until the last handle to it is closed, which a decode does soon.
         UniqueHandle file;
-        do {
+        for (int tries = 0; !file && tries < (deleted ? 100000 : 1); ++tries) {
             file = OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                       inPlace ? OPEN_EXISTING : CREATE_NEW, 0, nullptr));
-        } while (!file && !inPlace);
+                                       deleted ? CREATE_NEW : OPEN_EXISTING, 0, nullptr));
+            if (!file)
+                std::this_thread::yield();
+        }
         const standin::FileBytes& bytes = versions[saves % 2];
         DWORD written = 0;
         refused += !file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        // An editor saves now and then, so that some decodes find the file at rest, also on a busy machine.
+        file.reset();
+        Sleep(1);
     }
     printer.join();
     EXPECT_EQ(refused, 0) << saves;
