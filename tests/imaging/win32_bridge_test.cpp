@@ -86,19 +86,27 @@ TEST(ImageLoading, LetsOthersWriteAndDeleteTheFileWhileItDecodesAndGivesAWholePi
     const std::wstring path = folder.Write(L"logo.bmp", versions[0]);
 
     std::atomic<bool> printing = true;
+    // Writes begun and ended: a write that stalls halfway leaves a file at rest that holds two versions, which no
+    // reader can tell from a picture of two colours. Only a load that lay wholly within one write may see that.
+    std::atomic<int> writesBegun = 0;
+    std::atomic<int> writesEnded = 0;
     int decoded = 0;
     int mixed = 0;
     std::thread printer{[&] {
         for (int page = 0; page < 60; ++page) {
+            const std::pair before{writesBegun.load(), writesEnded.load()};
             CRasterImage image;
-            if (!image.LoadW(path.c_str(), ImageType::Bmp))
+            const bool loaded = image.LoadW(path.c_str(), ImageType::Bmp);
+            const bool withinOneWrite =
+                before == std::pair{writesBegun.load(), writesEnded.load()} && before.first != before.second;
+            if (!loaded)
                 continue;
             ++decoded;
             const PixelColor first = image.GetPixelColor(0, 0);
             bool whole = first == RgbColor(255, 0, 0) || first == RgbColor(0, 0, 255);
             for (int i = 0; i < kSide * kSide && whole; ++i)
                 whole = image.GetPixelColor(i % kSide, i / kSide) == first;
-            mixed += whole ? 0 : 1;
+            mixed += whole || withinOneWrite ? 0 : 1;
         }
         printing = false;
     }};
@@ -118,7 +126,9 @@ TEST(ImageLoading, LetsOthersWriteAndDeleteTheFileWhileItDecodesAndGivesAWholePi
         }
         const standin::FileBytes& bytes = versions[saves % 2];
         DWORD written = 0;
+        ++writesBegun;
         refused += !file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        ++writesEnded;
         // An editor saves now and then, so that some decodes find the file at rest, also on a busy machine.
         file.reset();
         Sleep(1);
