@@ -70,6 +70,7 @@ StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store) {
         return FailedRead();
     StoredList list = SplitStoredList(data, *count);
     list.Data = std::move(data);
+    list.Count = *count;
     return list;
 }
 

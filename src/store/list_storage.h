@@ -23,8 +23,9 @@ struct StoredList {
     bool ReadFailed = false;
     // Neither value answered, which the host also answers for a read that failed.
     bool Silent = false;
-    // The bytes of "VlWMarkData" as read, for a list that was read.
+    // The bytes of "VlWMarkData" as read, and the value of "VlWMarkCount", for a list that was read.
     std::vector<uint8_t> Data;
+    uint32_t Count = 0;
 };
 
 StoredList ReadStoredList(CApiDriverHost& host, ValueStoreKind store);

@@ -118,6 +118,10 @@ private:
         bool CountRefused = false;
         // The last write kept a deletion that waits for its watermark to be stored in the other store.
         bool MoveWaited = false;
+        // The latest load found no list there: a store that answers nothing is still empty, not one that failed.
+        bool EmptyAtLoad = false;
+        // The last save found the store failing to answer, and wrote nothing.
+        bool FailedToAnswer = false;
     };
 
     // A record that a save writes, and the node that it comes from, if any.

@@ -44,6 +44,7 @@ bool CWMarkLinkFromToReg::Load() {
     m_pHeadEntry = std::make_unique<Entry>();
     StoredList user = ReadStoredList(*m_pHost, ValueStoreKind::User);
     const StoredList shared = ReadStoredList(*m_pHost, ValueStoreKind::Shared);
+    const StoredListState userFound = user.State;
     if (user.State != StoredListState::Read)
         FallBackOnPredefined(user, *m_pHost);
 
@@ -52,6 +53,8 @@ bool CWMarkLinkFromToReg::Load() {
     // Until here both lists count as unreadable, so that a load that runs out of memory is not saved over them.
     m_UserPart.State = user.State;
     m_SharedPart.State = shared.State;
+    m_UserPart.EmptyAtLoad = userFound == StoredListState::Absent;
+    m_SharedPart.EmptyAtLoad = shared.State == StoredListState::Absent;
     if (!complete)
         return false;
 

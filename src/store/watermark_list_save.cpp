@@ -32,20 +32,34 @@ bool CWMarkLinkFromToReg::SaveToRegistry() {
 bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     const bool shared = store == ValueStoreKind::Shared;
     Part& part = PartOf(shared);
+    part.MoveWaited = false;
     const bool changed = HasUserChanged(shared);
     // The predefined watermarks of a first opening are stored while the store is still empty.
     const bool storesPredefined = part.State == StoredListState::Absent && !EntriesOf(shared).empty();
     if (!changed && !storesPredefined)
         return true;
-    const StoredList now = ReadStoredList(*m_pHost, store);
     // The host answers a failed read as it answers for no value: a store that held a list, or signs of one, and now
-    // answers nothing may only have failed to answer. What is not known is not written over.
-    if (now.ReadFailed || (now.Silent && part.State != StoredListState::Absent))
-        return !changed;
+    // answers nothing may only have failed to answer. It is asked again; what is still not known is not written over by
+    // this save. A store that fails so at the next save too is taken as one whose list cannot be read, which this
+    // list's part of it replaces, so that the user can save at all.
+    const auto failed = [&](const StoredList& list) { return list.ReadFailed || (list.Silent && !part.EmptyAtLoad); };
+    StoredList now = ReadStoredList(*m_pHost, store);
+    if (failed(now))
+        now = ReadStoredList(*m_pHost, store);
+    StoredList known = now;
+    if (failed(now)) {
+        if (!changed)
+            return true;
+        if (!part.FailedToAnswer) {
+            part.FailedToAnswer = true;
+            return false;
+        }
+        known.State = StoredListState::Unreadable;
+    }
     if (!changed && now.State != StoredListState::Absent)
         return true;
 
-    const std::vector<Written> merged = Merge(shared, now);
+    const std::vector<Written> merged = Merge(shared, known);
     std::vector<WMSettingsRecord> records;
     records.reserve(merged.size());
     for (const Written& written : merged)
@@ -53,6 +67,7 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     std::vector<Entry*> refits;
     refits.reserve(merged.size());
     const bool same = now.State == StoredListState::Read && records.size() == now.Records.size() &&
+                      now.Count == records.size() &&
                       std::ranges::equal(records, now.Records, [](const auto& one, const auto& other) {
                           return std::memcmp(&one, &other, sizeof one) == 0;
                       });
@@ -62,6 +77,7 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
     if (result == StoredListWrite::kRefused)
         return !changed;
     // Records whose count was refused are read as written, and the next save writes the count again.
+    part.FailedToAnswer = false;
     NoteWritten(shared, merged, refits);
     part.CountRefused = result == StoredListWrite::kRecordsOnly;
     part.HasUnsavedChanges = part.CountRefused || !part.Deleted.empty();
@@ -94,6 +110,7 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         const WMSettingsRecord* Record;
         Entry* From;  // null for a deletion
         bool Done = false;
+        bool ByBytesOnly = false;
     };
     const std::vector<Entry*> entries = EntriesOf(shared);
     std::vector<Claim> claims;
@@ -105,11 +122,18 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         if (!WaitsForItsMove(shared, deletion.Record))
             claims.push_back({deletion.StoredAt, &deletion.Record, nullptr});
     }
-    // The user's store lists every record of a name, the shared store only the first. So in the user's store a new
-    // watermark takes the place of one of its name that another writer added meanwhile, as the later of the two saves.
+    // A new watermark finds a record of its very bytes, which a write of this list's left there though it did not
+    // count. The user's store lists every record of a name, the shared store only the first, so in the user's store a
+    // new watermark also takes the place of one of its name that another writer added since the list was read whole.
+    std::vector<WMSettingsRecord> choices;
+    choices.reserve(entries.size());
+    const bool readWhole = PartOf(shared).State == StoredListState::Read;
     for (Entry* entry : entries) {
-        if (!shared && !entry->StoredAt && !entry->StandsInAt)
-            claims.push_back({std::numeric_limits<size_t>::max(), entry->Node.Settings.GetRecord(), entry});
+        if (!entry->StoredAt && !entry->StandsInAt) {
+            const bool byName = !shared && readWhole;
+            claims.push_back(
+                {std::numeric_limits<size_t>::max(), &choices.emplace_back(ChoiceOf(*entry)), entry, false, !byName});
+        }
     }
     std::ranges::stable_sort(claims, {}, &Claim::StoredAt);
 
@@ -124,16 +148,25 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         }
         return false;
     };
-    for (Entry* entry : entries) {
-        if (!entry->StandsInAt)
-            continue;
-        const WMSettingsRecord& standIn = entry->Baseline;
-        const std::function<bool(size_t)> fits[] = {
-            [&](size_t at) { return at == *entry->StandsInAt && IsStandInFor(now.Records[at], standIn); },
-            [&](size_t at) { return IsStandInFor(now.Records[at], standIn) && HaveSameName(now.Records[at], standIn); },
-            [&](size_t at) { return IsStandInFor(now.Records[at], standIn); },
-        };
-        std::ranges::find_if(fits, [&](const auto& fit) { return place(entry, fit); });
+    // From the surest match to the loosest, each for every stand-in that has none yet. The text's id follows the
+    // language that made the record, so the last match is any predefined record in the stand-in's place.
+    using Fit = std::function<bool(const Entry&, size_t)>;
+    const auto& records = now.Records;
+    const Fit fits[] = {
+        [&](const Entry& standIn, size_t at) {
+            return at == standIn.StandsInAt && IsStandInFor(records[at], standIn.Baseline);
+        },
+        [&](const Entry& standIn, size_t at) {
+            return IsStandInFor(records[at], standIn.Baseline) && HaveSameName(records[at], standIn.Baseline);
+        },
+        [&](const Entry& standIn, size_t at) { return IsStandInFor(records[at], standIn.Baseline); },
+        [&](const Entry& standIn, size_t at) { return at == standIn.StandsInAt && records[at].IsPredefined != 0; },
+    };
+    for (const Fit& fit : fits) {
+        for (Entry* entry : entries) {
+            if (entry->StandsInAt && std::ranges::find(standInAt, entry) == standInAt.end())
+                place(entry, [&](size_t at) { return fit(*entry, at); });
+        }
     }
 
     std::vector<Entry*> merged;
@@ -155,7 +188,7 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
             return open(claim) && std::memcmp(claim.Record, &record, sizeof record) == 0;
         });
         if (claim == claims.end())
-            claim = std::ranges::find_if(claims, open);
+            claim = std::ranges::find_if(claims, [&](const Claim& claim) { return open(claim) && !claim.ByBytesOnly; });
         if (claim == claims.end()) {
             result.push_back({record, nullptr});
             continue;
@@ -175,15 +208,23 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
     for (Entry* entry : entries) {
         if (std::ranges::find(merged, entry) != merged.end())
             continue;
-        const bool gone = (known && entry->StoredAt) || (now.State == StoredListState::Read && entry->StandsInAt);
+        // Predefined watermarks that stood in for a list that is there now, or into an empty store for one that could
+        // not be read or that were made without the paper, are no list of the user's. A list that cannot be read is
+        // replaced by the whole of this list's part.
+        const bool onlyStoodIn =
+            entry->StandsInAt &&
+            (now.State == StoredListState::Read ||
+             (now.State == StoredListState::Absent && PartOf(shared).State != StoredListState::Absent));
+        const bool gone = (known && entry->StoredAt) || onlyStoodIn;
         if (gone && IsUnedited(*entry))
             continue;
         const bool storedUnreadable = !known && entry->StoredAt;
         result.push_back({storedUnreadable ? laidOver(entry->Baseline, *entry) : ChoiceOf(*entry), entry});
     }
 
-    // A record of this list goes ahead of another of its name, which would hide it from the next load.
-    for (size_t index = result.size(); index-- > 0;) {
+    // In the shared store, a record of this list goes ahead of another of its name, which would hide it from the next
+    // load.
+    for (size_t index = shared ? result.size() : 0; index-- > 0;) {
         if (result[index].From == nullptr)
             continue;
         for (size_t earlier = 0; earlier < index; ++earlier) {
@@ -216,6 +257,7 @@ void CWMarkLinkFromToReg::NoteWritten(bool shared, const std::vector<Written>& w
     }
     Part& part = PartOf(shared);
     part.State = StoredListState::Read;
+    part.EmptyAtLoad = false;
     std::erase_if(part.Deleted, [&](const Deletion& deletion) { return !WaitsForItsMove(shared, deletion.Record); });
     part.MoveWaited = !part.Deleted.empty();
 }

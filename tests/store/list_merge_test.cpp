@@ -152,14 +152,14 @@ TEST_F(ListMerge, ARefusedWriteLeavesTheEditUnsavedUntilAWriteIsTaken) {
     }
 }
 
-// The host answers a failed read as it answers for no value. What a save cannot read again, it does not write over.
-TEST_F(ListMerge, AStoreThatFailsToAnswerIsNotWrittenOver) {
+// The host answers a failed read as it answers for no value. A save asks again, and what it still cannot read it does
+// not write over; only a store that fails so at a second save gets this list's part of it, so that the user can save.
+TEST_F(ListMerge, AStoreThatFailsToAnswerIsAskedAgainAndNotWrittenOver) {
     for (const uint8_t shared : {0, 1}) {
         for (const bool failsAtTheLoad : {false, true}) {
             SCOPED_TRACE(std::to_string(shared) + (failsAtTheLoad ? ", also at the load" : ""));
             host.userStore = host.sharedStore = {};
             Put(Store(shared), {Mark(L"A", 10), Mark(L"B", 20), Mark(L"C", 30)});
-            const standin::ValueStore before = Store(shared);
             const char* reader = shared != 0 ? "GetSharedValue" : "GetUserStoreValue";
             // At the load the count; at the save the count and the size of the data, which is also what a store
             // without a list answers.
@@ -173,18 +173,30 @@ TEST_F(ListMerge, AStoreThatFailsToAnswerIsNotWrittenOver) {
 
             reads = 0;
             host.onCall = [&](std::string_view slot) { return slot == reader && ++reads <= 2; };
-            EXPECT_FALSE(list.SaveToRegistry());
-            EXPECT_EQ(Store(shared), before);
-            EXPECT_TRUE(list.HasUnstoredEdits());
-
-            host.onCall = nullptr;
             EXPECT_TRUE(list.SaveToRegistry());
-            const Look kept{{L"A", 10, 0}, {L"B", 20, failsAtTheLoad ? 0U : 4U}, {L"C", 30, 0}};
-            Look expected = kept;
+            host.onCall = nullptr;
+            Look expected{{L"A", 10, 0}, {L"B", 20, failsAtTheLoad ? 0U : 4U}, {L"C", 30, 0}};
             if (failsAtTheLoad)
                 expected.emplace_back(L"New", 50, 0);
             EXPECT_EQ(LookOf(Store(shared)), expected);
         }
+    }
+}
+
+// The same for values that something took out of the store after the load.
+TEST_F(ListMerge, AListWhoseValuesWentIsWrittenAgainOnlyAtTheSecondSave) {
+    for (const uint8_t shared : {0, 1}) {
+        SCOPED_TRACE(shared);
+        host.userStore = host.sharedStore = {};
+        Put(Store(shared), {Mark(L"A", 10), Mark(L"B", 20), Mark(L"C", 30)});
+        ASSERT_TRUE(list.LoadFromRegistry());
+        list.FindNodeByName(L"B")->Settings.SetNumber(kItemStyle, 4);
+        Store(shared) = {};
+        EXPECT_FALSE(list.SaveToRegistry());
+        EXPECT_EQ(Store(shared), standin::ValueStore{});
+        EXPECT_TRUE(list.HasUnstoredEdits());
+        EXPECT_TRUE(list.SaveToRegistry());
+        EXPECT_EQ(LookOf(Store(shared)), (Look{{L"A", 10, 0}, {L"B", 20, 4}, {L"C", 30, 0}}));
     }
 }
 
@@ -233,6 +245,69 @@ TEST_F(ListMerge, TwoNewWatermarksOfOneNameAreOneInTheUsersStore) {
         EXPECT_EQ(LookOf(Store(shared)), shared != 0 ? (Look{{L"A", 10, 0}, {L"new", 50, 0}, {L"New", 40, 0}})
                                                      : (Look{{L"A", 10, 0}, {L"new", 50, 0}}));
     }
+}
+
+// The page lists the stand-ins of a list that it could not read; a new watermark of a name that the list holds is no
+// namesake that another writer added, and both stay.
+TEST_F(ListMerge, ANewWatermarkReplacesNoRecordOfAListThatCouldNotBeRead) {
+    Put(host.userStore, {Mark(L"Mine", 10), Mark(L"Other", 20)});
+    int reads = 0;
+    host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads == 1; };
+    ASSERT_TRUE(list.LoadFromRegistry());
+    host.onCall = nullptr;
+    Add(Mark(L"Mine", 50));
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.userStore), (Look{{L"Mine", 10, 0}, {L"Other", 20, 0}, {L"Mine", 50, 0}}));
+}
+
+// A predefined record made under another language has another text id; in its place it still takes the stand-in's
+// edit.
+TEST_F(ListMerge, AStandInFindsItsRecordInItsPlaceWhateverTheLanguageThatMadeIt) {
+    Records stored(kPredefinedCount);
+    list.BuildPredefined(stored.data());
+    stored[1].TextStringId = IDS_MARK_INTERNAL;
+    CopyToField(stored[1].Name, L"INTERNAL");
+    stored.push_back(Mark(L"Mine", 10));
+    Put(host.userStore, stored);
+    int reads = 0;
+    host.onCall = [&](std::string_view slot) { return slot == "GetUserStoreValue" && ++reads == 1; };
+    ASSERT_TRUE(list.LoadFromRegistry());
+    host.onCall = nullptr;
+    list.GetNodeByIndex(1)->Settings.SetNumber(kItemSize, 55);
+    EXPECT_TRUE(list.SaveToRegistry());
+    stored[1].Size = 55;
+    EXPECT_EQ(host.userStore, StoreOf(stored));
+}
+
+// Made without the paper, the predefined watermarks are blank, and are not stored; what the user adds is.
+TEST_F(ListMerge, ANewUserWhoseFirstLoadLackedThePaperCanSave) {
+    list.SetNoAutoSave(0);
+    Refuse("GetPaperRecord");
+    ASSERT_TRUE(list.LoadFromRegistry());
+    host.onCall = nullptr;
+    list.RefitToMachine();
+    Add(Mark(L"Mine", 50));
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.userStore), (Look{{L"Mine", 50, 0}}));
+}
+
+// The store took the write, but its read-back failed: the next save finds this list's own record there.
+TEST_F(ListMerge, ARecordWrittenThoughItsReadBackFailedIsNotWrittenTwice) {
+    Put(host.sharedStore, {Mark(L"A", 10)});
+    ASSERT_TRUE(list.LoadFromRegistry());
+    Add(Mark(L"N", 50), 1);
+    bool written = false;
+    bool failed = false;
+    host.onCall = [&](std::string_view slot) {
+        written = written || slot == "SetSharedValue";
+        const bool fails = written && !failed && slot == "GetSharedValue";
+        failed = failed || fails;
+        return fails;
+    };
+    EXPECT_FALSE(list.SaveToRegistry());
+    host.onCall = nullptr;
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(LookOf(host.sharedStore), (Look{{L"A", 10, 0}, {L"N", 50, 0}}));
 }
 
 }  // namespace
