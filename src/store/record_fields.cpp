@@ -89,11 +89,11 @@ constexpr bool ItemsAreTyped() {
 }
 static_assert(ItemsAreTyped());
 
+}  // namespace
+
 const uint8_t* BytesOf(const RecordField& field, const WMSettingsRecord& record) {
     return reinterpret_cast<const uint8_t*>(&record) + field.Offset;
 }
-
-}  // namespace
 
 std::span<const RecordField> RecordFields() {
     return kRecordFields;

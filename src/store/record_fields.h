@@ -118,6 +118,8 @@ const RecordField& RecordFieldOf(RecordFieldId id);
 // Null for an item number that names no field.
 const RecordField* RecordFieldOfItem(uint32_t item);
 
+// Where the field lies in that record.
+const uint8_t* BytesOf(const RecordField& field, const WMSettingsRecord& record);
 // Whether the field holds a choice of the user's in that record.
 bool IsChoice(const RecordField& field, const WMSettingsRecord& record);
 bool DiffersIn(const RecordField& field, const WMSettingsRecord& one, const WMSettingsRecord& other);

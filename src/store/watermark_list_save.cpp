@@ -13,6 +13,15 @@ bool HaveSameName(const WMSettingsRecord& one, const WMSettingsRecord& other) {
     return _wcsnicmp(one.Name, other.Name, std::size(one.Name) - 1) == 0;
 }
 
+bool HaveSameBytes(const WMSettingsRecord& one, const WMSettingsRecord& other) {
+    return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
+// Whether the record is the one of a predefined watermark that stood in for it.
+bool IsStandInFor(const WMSettingsRecord& record, const WMSettingsRecord& standIn) {
+    return record.IsPredefined != 0 && record.TextStringId == standIn.TextStringId;
+}
+
 }  // namespace
 
 bool CWMarkLinkFromToReg::SaveToRegistry() {
@@ -66,11 +75,8 @@ bool CWMarkLinkFromToReg::SavePart(ValueStoreKind store) {
         records.push_back(written.Record);
     std::vector<Entry*> refits;
     refits.reserve(merged.size());
-    const bool same = now.State == StoredListState::Read && records.size() == now.Records.size() &&
-                      now.Count == records.size() &&
-                      std::ranges::equal(records, now.Records, [](const auto& one, const auto& other) {
-                          return std::memcmp(&one, &other, sizeof one) == 0;
-                      });
+    const bool same = now.State == StoredListState::Read && now.Count == records.size() &&
+                      std::ranges::equal(records, now.Records, HaveSameBytes);
     const StoredListWrite result =
         same && !part.CountRefused ? StoredListWrite::kWritten : WriteStoredList(*m_pHost, store, records, now);
     // A store that takes no write is no failure of the user's while they have changed nothing in it.
@@ -94,11 +100,6 @@ std::vector<CWMarkLinkFromToReg::Entry*> CWMarkLinkFromToReg::EntriesOf(bool sha
             entries.push_back(entry.get());
     }
     return entries;
-}
-
-// Whether the record is the one of a predefined watermark that stood in for it.
-static bool IsStandInFor(const WMSettingsRecord& record, const WMSettingsRecord& standIn) {
-    return record.IsPredefined != 0 && record.TextStringId == standIn.TextStringId;
 }
 
 // A record that this list read is found again by its name: the one of its bytes, else the first of its name by where it
@@ -169,7 +170,6 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         }
     }
 
-    std::vector<Entry*> merged;
     const auto laidOver = [](WMSettingsRecord record, const Entry& entry) {
         if (!IsUnedited(entry))
             LayEditsOver(record, ChoiceOf(entry), entry.Baseline);
@@ -179,14 +179,12 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
     for (size_t position = 0; position < now.Records.size(); ++position) {
         const WMSettingsRecord& record = now.Records[position];
         if (Entry* standIn = standInAt[position]) {
-            merged.push_back(standIn);
             result.push_back({laidOver(record, *standIn), standIn});
             continue;
         }
         const auto open = [&](const Claim& claim) { return !claim.Done && HaveSameName(*claim.Record, record); };
-        auto claim = std::ranges::find_if(claims, [&](const Claim& claim) {
-            return open(claim) && std::memcmp(claim.Record, &record, sizeof record) == 0;
-        });
+        auto claim = std::ranges::find_if(
+            claims, [&](const Claim& claim) { return open(claim) && HaveSameBytes(*claim.Record, record); });
         if (claim == claims.end())
             claim = std::ranges::find_if(claims, [&](const Claim& claim) { return open(claim) && !claim.ByBytesOnly; });
         if (claim == claims.end()) {
@@ -195,7 +193,6 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
         }
         claim->Done = true;
         if (claim->From != nullptr) {
-            merged.push_back(claim->From);
             const bool replaces = !claim->From->StoredAt;
             result.push_back({replaces ? ChoiceOf(*claim->From) : laidOver(record, *claim->From), claim->From});
         }
@@ -206,7 +203,7 @@ std::vector<CWMarkLinkFromToReg::Written> CWMarkLinkFromToReg::Merge(bool shared
     // list whose data are no records, only this list's part is known.
     const bool known = now.State != StoredListState::Unreadable;
     for (Entry* entry : entries) {
-        if (std::ranges::find(merged, entry) != merged.end())
+        if (std::ranges::find(result, entry, &Written::From) != result.end())
             continue;
         // Predefined watermarks that stood in for a list that is there now, or into an empty store for one that could
         // not be read or that were made without the paper, are no list of the user's. A list that cannot be read is

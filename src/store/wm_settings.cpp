@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <cwchar>
-#include <vector>
 
 #include "base/bounded_string.h"
 #include "base/handles.h"
@@ -19,10 +18,6 @@ constexpr int kPointsPerInch = 72;
 RecordField FieldOf(uint32_t item) {
     const RecordField* field = RecordFieldOfItem(item);
     return field != nullptr ? *field : RecordField{};
-}
-
-const void* AddressOf(const WMSettingsRecord& record, const RecordField& field) {
-    return reinterpret_cast<const uint8_t*>(&record) + field.Offset;
 }
 
 std::wstring_view WideTextWithin(const void* text, size_t bytes) {
@@ -100,7 +95,7 @@ void CWMSettings::SetItem(uint32_t item, const void* value) {
 int32_t CWMSettings::GetNumber(WMItem item) const {
     int32_t value = 0;
     if (const RecordField field = FieldOf(item); field.Type == ItemType::kNumber)
-        std::memcpy(&value, AddressOf(m_Record, field), field.Bytes);
+        std::memcpy(&value, BytesOf(field, m_Record), field.Bytes);
     return value;
 }
 
@@ -122,7 +117,7 @@ bool CWMSettings::DiffersFromUnedited(const RecordField& field) const {
 template <class Write>
 void CWMSettings::Fit(WMItem item, Write write) {
     const RecordField field = FieldOf(item);
-    const bool unedited = m_pUnedited != nullptr && field.Fitted && !DiffersIn(field, m_Record, *m_pUnedited);
+    const bool unedited = field.Fitted && !DiffersFromUnedited(field);
     write();
     if (unedited)
         CopyRecordField(field, *m_pUnedited, m_Record);
@@ -138,25 +133,30 @@ void CWMSettings::SetFitted(WMItem item, std::string_view face) {
         Fit(item, [&] { SetFontFace(face); });
 }
 
+// The preview calls this at each paint, so the decisions go into a set of bits, one for each value.
 void CWMSettings::SetWorkedOut(std::initializer_list<std::pair<WMItem, int32_t>> values) {
-    std::vector<bool> theUsers;
+    uint64_t theUsers = 0;
+    uint64_t bit = 1;
     for (const auto& [item, value] : values) {
         // A request to work the spacing out is the user's when they made it, though it is only shown.
         const RecordFieldId cause = FieldOf(item).WorkedOutFrom;
-        theUsers.push_back(cause == RecordFieldId::kCount || DiffersFromUnedited(RecordFieldOf(cause)));
+        if (cause == RecordFieldId::kCount || DiffersFromUnedited(RecordFieldOf(cause)))
+            theUsers |= bit;
+        bit <<= 1;
     }
-    auto user = theUsers.begin();
+    bit = 1;
     for (const auto& [item, value] : values) {
-        if (*user++)
+        if ((theUsers & bit) != 0)
             SetNumber(item, value);
         else
             SetFitted(item, value);
+        bit <<= 1;
     }
 }
 
 std::wstring_view CWMSettings::GetText(WMItem item) const {
     const RecordField field = FieldOf(item);
-    return field.Type == ItemType::kWideText ? WideTextWithin(AddressOf(m_Record, field), field.Bytes) : L"";
+    return field.Type == ItemType::kWideText ? WideTextWithin(BytesOf(field, m_Record), field.Bytes) : L"";
 }
 
 void CWMSettings::SetText(WMItem item, std::wstring_view text) {

@@ -48,7 +48,7 @@ public:
     bool IsEdited(WMItem item) const;
     // Numbers that the preview works out, each from the field that the record's table names: the user's own where
     // they edited that field, else fitting as above. Decided once, before any is written, so that a field may be
-    // worked out from itself.
+    // worked out from itself. At most 64 values.
     void SetWorkedOut(std::initializer_list<std::pair<WMItem, int32_t>> values);
     // What the record would hold if nobody had edited it, or null.
     void TrackUnedited(WMSettingsRecord* unedited) { m_pUnedited = unedited; }
