@@ -1,9 +1,5 @@
 // Choosing, creating, saving and deleting watermarks.
 
-#include <dlgs.h>
-
-#include <filesystem>
-
 #include "standin/host/image_files.h"
 #include "tests/ui/page/page_fixture.h"
 
@@ -243,15 +239,7 @@ TEST_F(PageList, APictureChosenAgainIsCheckedAgain) {
     Choose(L"Poster");
     Open();
     folder.Write(L"logo.bmp", standin::PngHeader(11586, 11586));
-    dialogs.Handle([&](HWND dialog) {
-        SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, poster.ImagePath);
-        ModalDialogs::Press(dialog, IDOK);
-    });
-    dialogs.Answer(IDOK);
-    // The dialog moves the process into the picture's folder, which could then not be removed.
-    const std::filesystem::path directory = std::filesystem::current_path();
-    page->Click(IDC_BROWSE);
-    std::filesystem::current_path(directory);
+    Browse(poster.ImagePath, {IDOK});
     ExpectComplaint(IDS_IMAGE_UNREADABLE, IDC_IMAGE_PATH);
 }
 

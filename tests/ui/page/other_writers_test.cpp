@@ -1,10 +1,6 @@
 // Others write what the page writes: another user's page on the shared store, the same user's other sheet, the host's
 // other pages on the device mode, and a host that refuses a write.
 
-#include <dlgs.h>
-
-#include <filesystem>
-
 #include "tests/ui/page/page_fixture.h"
 
 namespace {
@@ -94,34 +90,31 @@ TEST_F(PageOtherWriters, ANewWatermarkIsStoredInTheColourTheUserPicked) {
 }
 
 // A grey that the user picks on a grey job is theirs, and so is its name; the next opening finds that grey again.
-TEST_F(PageOtherWriters, AGreyPickedOnAGreyJobIsStoredWithItsOwnName) {
-    SetGray(true);
-    OpenOn(Red(L"Mine"));
-    page->Pick(IDC_COLOR, L"Gray 30%");
-    page->Click(IDC_SAVE);
-    EXPECT_TRUE(page->Apply());
-    ASSERT_EQ(Stored().size(), 1U);
-    EXPECT_EQ(std::tuple(Stored().front().Color, Stored().front().ColorNameId), std::tuple(0xB3B3B3U, IDS_GRAY_30));
-
-    page.reset();
-    Open();
-    EXPECT_EQ(page->Text(IDC_COLOR), L"Gray 30%");
-    EXPECT_TRUE(page->Apply());
-    EXPECT_EQ(Block().Color, 0xB3B3B3U);
-}
-
 // Black is in the grey list too: picked there, it is the greys' black, which a grey job keeps.
-TEST_F(PageOtherWriters, BlackPickedOnAGreyJobStaysBlack) {
-    SetGray(true);
-    OpenOn(Red(L"Mine"));
-    page->Pick(IDC_COLOR, L"Black");
-    page->Click(IDC_SAVE);
-    EXPECT_TRUE(page->Apply());
-    page.reset();
-    Open();
-    EXPECT_EQ(page->Text(IDC_COLOR), L"Black");
-    EXPECT_TRUE(page->Apply());
-    EXPECT_EQ(Block().Color, 0U);
+TEST_F(PageOtherWriters, AGreyPickedOnAGreyJobIsStoredWithItsOwnName) {
+    const struct {
+        const wchar_t* entry;
+        COLORREF color;
+        uint32_t nameId;
+    } picks[] = {{L"Gray 30%", 0xB3B3B3, IDS_GRAY_30}, {L"Black", 0x000000, IDS_GRAY_100}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.entry);
+        SetGray(true);
+        OpenOn(Red(L"Mine"));
+        page->Pick(IDC_COLOR, pick.entry);
+        page->Click(IDC_SAVE);
+        EXPECT_TRUE(page->Apply());
+        ASSERT_EQ(Stored().size(), 1U);
+        EXPECT_EQ(std::tuple(Stored().front().Color, Stored().front().ColorNameId),
+                  std::tuple(uint32_t{pick.color}, pick.nameId));
+
+        page.reset();
+        Open();
+        EXPECT_EQ(page->Text(IDC_COLOR), pick.entry);
+        EXPECT_TRUE(page->Apply());
+        EXPECT_EQ(Block().Color, uint32_t{pick.color});
+        page.reset();
+    }
 }
 
 // While New waits for its name, a grey job makes the preview draw its picture grey; the picture stays in colour.
@@ -130,15 +123,7 @@ TEST_F(PageOtherWriters, WhatFitsANewWatermarkBeforeItsSaveIsNotStored) {
     Open();
     page->Click(IDC_NEW);
     page->Paste(IDC_NAME, L"Logo");
-    const std::wstring picture = WriteImage();
-    dialogs.Handle([&](HWND dialog) {
-        SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, picture.c_str());
-        ModalDialogs::Press(dialog, IDOK);
-    });
-    // The dialog moves the process into the picture's folder, which could then not be removed.
-    const std::filesystem::path directory = std::filesystem::current_path();
-    page->Click(IDC_BROWSE);
-    std::filesystem::current_path(directory);
+    Browse(WriteImage());
     ASSERT_EQ(page->Text(IDC_IMAGE_COLOR), L"Full color");
     EXPECT_TRUE(page->Leave());
     SetGray(true);

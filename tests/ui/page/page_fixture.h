@@ -1,5 +1,8 @@
 #pragma once
 
+#include <dlgs.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "store/list_storage.h"
@@ -49,6 +52,20 @@ protected:
         page->Click(IDC_NEW);
         page->Paste(IDC_NAME, name);
         page->Click(IDC_SAVE);
+    }
+
+    // Chooses the picture in the file dialog of Browse, and answers the message boxes that follow with those buttons.
+    void Browse(const std::wstring& path, std::initializer_list<int> answersAfter = {}) {
+        dialogs.Handle([path](HWND dialog) {
+            SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1, path.c_str());
+            ModalDialogs::Press(dialog, IDOK);
+        });
+        for (const int answer : answersAfter)
+            dialogs.Answer(answer);
+        // The dialog moves the process into the picture's folder, which could then not be removed.
+        const std::filesystem::path directory = std::filesystem::current_path();
+        page->Click(IDC_BROWSE);
+        std::filesystem::current_path(directory);
     }
 
     // Answers Apply's question with Yes, and gives the block.
